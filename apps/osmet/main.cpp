@@ -1,0 +1,7 @@
+#include "cli/cli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+  return osmet::cli::Main(argc, argv, std::cout, std::cerr);
+}

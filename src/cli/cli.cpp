@@ -1,0 +1,69 @@
+#include "cli/cli.h"
+
+#include <array>
+
+#include "base/cp932.h"
+#include "base/errors.h"
+#include "cli/commands.h"
+
+#ifndef OSMET_VERSION
+#define OSMET_VERSION "0.1.0"
+#endif
+
+namespace osmet::cli {
+namespace {
+
+constexpr std::array kCommands = {
+    Command{"options", "defaults DIR | show FILE [NAME...]",
+            "write a parameter file with the settings defaults, or print options by name", RunOptions},
+    Command{"find", "[--whole-number] [--line-start] [--case] FILE TEXT",
+            "list the occurrences of a text in an NC file, as the editor's search finds them", RunFind},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "osmet " OSMET_VERSION " - NC part program workbench, command line\n\n"
+      << "usage: osmet COMMAND [ARGS]\n"
+      << "       osmet --help | --version\n\ncommands:\n";
+  for (const auto& command : kCommands) {
+    out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
+  }
+}
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+std::string Utf8(std::string_view sjis) { return cp932::ToUtf8(sjis); }
+
+int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintHelp(err);
+    return kExitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    PrintHelp(out);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    out << "osmet " OSMET_VERSION "\n";
+    return kExitOk;
+  }
+  for (const auto& command : kCommands) {
+    if (args[0] != command.name) continue;
+    Context context{{args.begin() + 1, args.end()}, out, err};
+    try {
+      return command.run(context);
+    } catch (const UsageError& e) {
+      err << "osmet " << command.name << ": " << e.what() << '\n';
+      return kExitUsage;
+    } catch (const Error& e) {
+      err << "osmet " << command.name << ": " << Utf8(e.Text()) << '\n';
+      return kExitUsage;
+    }
+  }
+  err << "osmet: unknown command '" << args[0] << "' (see osmet --help)\n";
+  return kExitUsage;
+}
+
+}  // namespace osmet::cli
