@@ -150,7 +150,7 @@ const Tables& TheTables() {
 }
 
 // Converts a text block by block, writing each block straight into spare
-// room at the end of the result. `convert(pos, blockEnd, at)` converts the
+// room at the end of the result, whose size is first guessed. `convert(pos, blockEnd, at)` converts the
 // characters that start before blockEnd, advances `at` past what it wrote and
 // returns the position after the last character it took; it may write at
 // most roomPerByte bytes per byte of the block plus kSlack.
@@ -158,9 +158,10 @@ constexpr std::size_t kBlockBytes = 4096;
 constexpr std::size_t kSlack = 8;
 
 template <typename ConvertBlock>
-std::string ConvertInBlocks(std::string_view in, std::size_t roomPerByte, ConvertBlock convert) {
+std::string ConvertInBlocks(std::string_view in, std::size_t expectedSize, std::size_t roomPerByte,
+                            ConvertBlock convert) {
   std::string out;
-  out.reserve(in.size() + in.size() / 2);
+  out.reserve(expectedSize);
   for (std::size_t pos = 0; pos < in.size();) {
     const std::size_t blockEnd = std::min(in.size(), pos + kBlockBytes);
     const std::size_t used = out.size();
@@ -223,40 +224,42 @@ std::string ToUtf8(std::string_view sjis) {
   const Tables& tables = TheTables();
   const auto* const in = reinterpret_cast<const unsigned char*>(sjis.data());
   const std::size_t size = sjis.size();
-  // A byte gives at most three bytes of UTF-8 (a private-use point).
-  return ConvertInBlocks(sjis, 3, [&tables, in, size](std::size_t pos, std::size_t blockEnd, char*& at) {
-    char* out = at;
-    while (pos < blockEnd) {
-      const unsigned char lead = in[pos];
-      if (lead < 0x80) {
-        *out++ = static_cast<char>(lead);
-        ++pos;
-      } else if (sjis::IsLeadByte(lead) && pos + 1 < size && IsTrailByte(in[pos + 1])) {
-        const unsigned char trail = in[pos + 1];
-        const Utf8Char& c = tables.pair[(lead << 8) | trail];
-        if (c.length != 0) {
-          Put(c, out);
-        } else {
-          Put(tables.privateUse[lead], out);
-          Put(tables.privateUse[trail], out);
-        }
-        pos += 2;
-      } else {
-        Put(tables.single[lead], out);
-        ++pos;
-      }
-    }
-    at = out;
-    return pos;
-  });
+  // A byte gives at most three bytes of UTF-8 (a private-use point); NC
+  // programs are mostly single bytes.
+  return ConvertInBlocks(sjis, size + size / 2, 3,
+                         [&tables, in, size](std::size_t pos, std::size_t blockEnd, char*& at) {
+                           char* out = at;
+                           while (pos < blockEnd) {
+                             const unsigned char lead = in[pos];
+                             if (lead < 0x80) {
+                               *out++ = static_cast<char>(lead);
+                               ++pos;
+                             } else if (sjis::IsLeadByte(lead) && pos + 1 < size && IsTrailByte(in[pos + 1])) {
+                               const unsigned char trail = in[pos + 1];
+                               const Utf8Char& c = tables.pair[(lead << 8) | trail];
+                               if (c.length != 0) {
+                                 Put(c, out);
+                               } else {
+                                 Put(tables.privateUse[lead], out);
+                                 Put(tables.privateUse[trail], out);
+                               }
+                               pos += 2;
+                             } else {
+                               Put(tables.single[lead], out);
+                               ++pos;
+                             }
+                           }
+                           at = out;
+                           return pos;
+                         });
 }
 
 std::string FromUtf8(std::string_view utf8, bool* lossy) {
   const Tables& tables = TheTables();
   bool anyLost = false;
   // Every character takes at least as many bytes in UTF-8 as in code page 932.
-  std::string out =
-      ConvertInBlocks(utf8, 1, [&tables, &anyLost, utf8](std::size_t pos, std::size_t blockEnd, char*& at) {
+  std::string out = ConvertInBlocks(
+      utf8, utf8.size(), 1, [&tables, &anyLost, utf8](std::size_t pos, std::size_t blockEnd, char*& at) {
         char* out = at;
         bool lost = false;
         while (pos < blockEnd) {
