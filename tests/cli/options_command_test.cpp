@@ -3,32 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/run_cli.h"
 #include "options/osmet_op.h"
 #include "support/temp_dir.h"
 
 namespace osmet::cli {
 namespace {
 
-struct CommandResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandResult Osmet(std::vector<std::string> args) {
-  args.insert(args.begin(), "osmet");
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = Main(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliResult;
+using test::RunCli;
 
 std::size_t LineCount(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -36,7 +23,7 @@ std::size_t LineCount(const std::string& text) {
 
 TEST(OptionsCommand, DefaultsWritesTheParameterFileAndItsCompanions) {
   test::TempDir dir;
-  const CommandResult run = Osmet({"options", "defaults", dir.Path()});
+  const CliResult run = RunCli({"options", "defaults", dir.Path()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.Read("OsmetWin.Prm").size(), 5284u);
   EXPECT_EQ(dir.Read("OsmetWin.CTL"), "");
@@ -49,9 +36,9 @@ TEST(OptionsCommand, DefaultsWritesTheParameterFileAndItsCompanions) {
 
 TEST(OptionsCommand, ShowPrintsTheNamedOptionsOfAFileWrittenByDefaults) {
   test::TempDir dir;
-  ASSERT_EQ(Osmet({"options", "defaults", dir.Path()}).status, 0);
-  const CommandResult run = Osmet({"options", "show", dir.File("OsmetWin.Prm"), "G0_F", "NCDecimal", "PrnHeader",
-                         "Color_BackGround", "StatusBar0.FontName", "StatusBar1.BarVisible"});
+  ASSERT_EQ(RunCli({"options", "defaults", dir.Path()}).status, 0);
+  const CliResult run = RunCli({"options", "show", dir.File("OsmetWin.Prm"), "G0_F", "NCDecimal", "PrnHeader",
+                                "Color_BackGround", "StatusBar0.FontName", "StatusBar1.BarVisible"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "G0_F = 5000\n"
@@ -65,8 +52,8 @@ TEST(OptionsCommand, ShowPrintsTheNamedOptionsOfAFileWrittenByDefaults) {
 
 TEST(OptionsCommand, ShowWithoutNamesListsEveryOptionInFileOrder) {
   test::TempDir dir;
-  ASSERT_EQ(Osmet({"options", "defaults", dir.Path()}).status, 0);
-  const CommandResult run = Osmet({"options", "show", dir.File("osmetwin.prm")});  // any letter case
+  ASSERT_EQ(RunCli({"options", "defaults", dir.Path()}).status, 0);
+  const CliResult run = RunCli({"options", "show", dir.File("osmetwin.prm")});  // any letter case
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(LineCount(run.out), 9u * 8u + 157u);
   EXPECT_TRUE(run.out.starts_with("StatusBar0.BarVisible = true\nStatusBar0.BarAlign = 1\n"));
@@ -78,13 +65,13 @@ TEST(OptionsCommand, ControlCharactersOfADamagedFileStayOnTheirLine) {
   TOsmetOp op;
   op.Options().SetPstName("A\r\nB\x7F");
   op.SaveParameterFile(dir.File("OsmetWin.Prm"));
-  const CommandResult run = Osmet({"options", "show", dir.File("OsmetWin.Prm"), "PstName"});
+  const CliResult run = RunCli({"options", "show", dir.File("OsmetWin.Prm"), "PstName"});
   EXPECT_EQ(run.out, "PstName = A\\x0D\\x0AB\\x7F\n");
 }
 
 TEST(OptionsCommand, BadArgumentsUnknownNamesAndUnreadableFilesExitWithStatus2) {
   test::TempDir dir;
-  ASSERT_EQ(Osmet({"options", "defaults", dir.Path()}).status, 0);
+  ASSERT_EQ(RunCli({"options", "defaults", dir.Path()}).status, 0);
   const std::string file = dir.File("OsmetWin.Prm");
   const std::string shortFile = dir.Write("short.prm", std::string(100, 'x'));
   const std::vector<std::vector<std::string>> cases = {
@@ -101,7 +88,7 @@ TEST(OptionsCommand, BadArgumentsUnknownNamesAndUnreadableFilesExitWithStatus2) 
       {"options", "show", file, "G0_F", "NoSuchOption"},
   };
   for (const auto& args : cases) {
-    const CommandResult run = Osmet(args);
+    const CliResult run = RunCli(args);
     EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_EQ(run.out, "") << args.back();
     EXPECT_EQ(LineCount(run.err), 1u) << args.back() << ": " << run.err;
