@@ -53,7 +53,9 @@ int WriteDefaults(Context& context) {
   PadScriptRegistry(scripts);
   const TKStrings atc;
   const TKStrings ctl;
-  op.SaveOptions(JoinPath(folder, fixed_files::kParameterFile), EditorAppearance{}, scripts, atc, ctl);
+  const std::string parameterFile = JoinPath(folder, fixed_files::kParameterFile);
+  op.SaveOptions(parameterFile, EditorAppearance{}, scripts, atc, ctl);
+  context.out << "wrote " << parameterFile << " with the settings defaults, and its companion files\n";
   return kExitOk;
 }
 

@@ -25,6 +25,7 @@ TEST(OptionsCommand, DefaultsWritesTheParameterFileAndItsCompanions) {
   test::TempDir dir;
   const CliResult run = RunCli({"options", "defaults", dir.Path()});
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote " + dir.File("OsmetWin.Prm") + " with the settings defaults, and its companion files\n");
   EXPECT_EQ(dir.Read("OsmetWin.Prm").size(), 5284u);
   EXPECT_EQ(dir.Read("OsmetWin.CTL"), "");
   EXPECT_EQ(dir.Read("OsmetWin.ATC"), "");
