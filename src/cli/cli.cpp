@@ -18,6 +18,14 @@ constexpr std::array kCommands = {
             "write a parameter file with the settings defaults, or print options by name", RunOptions},
     Command{"find", "[--whole-number] [--line-start] [--case] FILE TEXT",
             "list the occurrences of a text in an NC file, as the editor's search finds them", RunFind},
+    Command{"list", "[--prm FILE] DOCUMENT", "print the program list (display entries) of an NC document", RunList},
+    Command{"check", "[--prm FILE] DOCUMENT",
+            "report what indexing an NC document refuses, rewrites or adds, and why", RunCheck},
+    Command{"tokens", "[--prm FILE] [--] BLOCK", "print the tokens of an NC block one per line, or the lexer's message",
+            RunTokens},
+    Command{"eval", "[--set N=V]... [--prm FILE] [--] EXPR",
+            "evaluate a macro expression (variables set with --set, V a number or \"vacant\"), or print its message",
+            RunEval},
 };
 
 void PrintHelp(std::ostream& out) {

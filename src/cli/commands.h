@@ -7,5 +7,9 @@ namespace osmet::cli {
 
 int RunOptions(Context& context);  // options defaults DIR | options show FILE [NAME...]
 int RunFind(Context& context);     // find [--whole-number] [--line-start] [--case] FILE TEXT
+int RunList(Context& context);     // list [--prm FILE] DOCUMENT
+int RunCheck(Context& context);    // check [--prm FILE] DOCUMENT
+int RunTokens(Context& context);   // tokens [--prm FILE] [--] BLOCK
+int RunEval(Context& context);     // eval [--set N=V]... [--prm FILE] [--] EXPR
 
 }  // namespace osmet::cli

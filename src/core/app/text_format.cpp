@@ -1,15 +1,6 @@
 #include "app/text_format.h"
 
-#include <array>
-#include <charconv>
-
 namespace osmet {
-
-std::string IntegerText(std::int64_t value) {
-  std::array<char, 24> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
 
 std::string ZeroPaddedInteger(std::int64_t value, int digits) {
   std::string text = IntegerText(value);

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "options/value_text.h"
+
 namespace osmet {
 
-// Decimal digits of an integer, with "-" for negative values ("%d").
-std::string IntegerText(std::int64_t value);
+// IntegerText ("%d") is the options' (options/value_text.h).
 
 // At least `digits` digits, zeros filled in after the sign ("%.4d": 12 ->
 // "0012", -12 -> "-0012").

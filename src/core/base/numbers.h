@@ -52,5 +52,8 @@ std::optional<std::int32_t> TruncToInt32(Real value);
 constexpr bool InByteRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsPrintable(unsigned char c) { return c >= 32 && c <= 126; }
+constexpr bool IsAsciiUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsAsciiLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsAsciiLetter(unsigned char c) { return IsAsciiUpper(c) || IsAsciiLower(c); }
 
 }  // namespace osmet

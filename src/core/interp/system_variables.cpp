@@ -56,8 +56,7 @@ Vec3 PositionOf(Source source, const MachineState& state) {
 }
 
 Real ReadAxis(const SystemVariableRef& variable, const SystemVariableSources& sources) {
-  const auto& axes = sources.milling ? kMillingAxes : kLatheAxes;
-  const std::optional<std::size_t> axis = axes.at(variable.slot);
+  const std::optional<std::size_t> axis = SlotAxis(variable.slot, sources.milling);
   if (!axis) return 0;
   const Real value = variable.source == Source::WorkOffsetSystem ? sources.store.WorkOffsetValue(variable.system, *axis)
                                                                  : PositionOf(variable.source, sources.state)[*axis];
@@ -65,6 +64,10 @@ Real ReadAxis(const SystemVariableRef& variable, const SystemVariableSources& so
 }
 
 }  // namespace
+
+std::optional<std::size_t> SlotAxis(std::size_t slot, bool milling) {
+  return (milling ? kMillingAxes : kLatheAxes).at(slot);
+}
 
 std::optional<SystemVariableRef> FindSystemVariable(std::int32_t number) {
   for (const VariableRange& range : kRanges) {

@@ -40,6 +40,10 @@ struct SystemVariableSources {
   int decimals = 3;  // positions are rounded to these decimals
 };
 
+// The axis (0..2 = X, Y, Z) of an axis slot: X, Y, Z in milling and X, Z,
+// none in lathe mode. Writing work offsets (#5201..) uses the same map.
+std::optional<std::size_t> SlotAxis(std::size_t slot, bool milling);
+
 // Axis slots 0..2 read X, Y, Z in milling and X, Z, nothing (0) in lathe mode.
 Real ReadSystemVariable(const SystemVariableRef& variable, const SystemVariableSources& sources);
 

@@ -1,0 +1,57 @@
+#pragma once
+// The decisions of the workbench's start that need no window: which
+// parameter file and which document the command line names, and what a
+// first start without a parameter file does.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/process_launcher.h"
+#include "base/ui.h"
+
+namespace osmet {
+
+// The command line: [parameter file ".prm"] [NC file], in any order.
+struct StartupArguments {
+  // The first argument with the extension ".prm" (any letter case).
+  std::optional<std::string> parameterFile;
+  // The first other argument, expanded to a full path.
+  std::optional<std::string> document;
+};
+
+bool HasParameterFileExtension(std::string_view path);
+
+StartupArguments ReadStartupArguments(std::span<const std::string> arguments);
+
+// The parameter file named on the command line, else "OsmetWin.Prm" of the
+// program folder (an existing file is found without regard to letter case).
+// The companion files are those of the parameter file's folder.
+std::string ParameterFilePath(const StartupArguments& arguments, const std::string& programFolder);
+
+// What a start without a parameter file comes to.
+enum class FirstStartOutcome {
+  SettingsProgramRan,  // the user made the options there: the workbench ends, writing nothing
+  DefaultsWritten,     // no settings program: the defaults were written and the start goes on
+};
+
+struct FirstStartFiles {
+  std::string parameterFile;    // UTF-8 path of the file to be made
+  std::string settingsProgram;  // the settings program's executable
+  std::string menuStream;       // its one argument, written by the caller
+};
+
+// Shows "パラメータファイルを新規に作成します。" (caption "Osmet　のパラメータ
+// ファイルの作成") and runs the settings program, waiting for it to end. When
+// it cannot be started, writes a parameter file with the settings program's
+// defaults instead, so that nobody is ever locked out; a failure to write it
+// raises IoError.
+FirstStartOutcome HandleMissingParameterFile(const FirstStartFiles& files, Ui& ui, ProcessLauncher& launcher);
+
+// A parameter file with the values the settings program gives a new one.
+// Only the parameter file is written: companion files that exist stay as
+// they are, missing ones count as empty.
+void WriteDefaultParameterFile(const std::string& path);
+
+}  // namespace osmet

@@ -1,0 +1,70 @@
+#pragma once
+// The interpreter's window on the rest of the application: message boxes,
+// the variable monitor, the path outputs and the switches of the main window.
+// The GUI implements it; tests use NullInterpreterHost or a recording fake.
+// Later parts of the interpreter add calls here (block skip switch, line
+// colour, path records, tool-list diameter, program lookup and showing).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/messages.h"
+
+namespace osmet {
+
+// An interpreter error: the catalogue identifier and the full text shown
+// (Shift-JIS), which may carry a detail after the catalogue text
+// ("ﾏｸﾛｱﾗｰﾑ NO." + "12").
+struct InterpreterMessage {
+  MsgId id;
+  std::string textSjis;
+};
+
+// The catalogue text of `id`, followed by `detailSjis`.
+inline InterpreterMessage MakeInterpreterMessage(MsgId id, std::string_view detailSjis = {}) {
+  InterpreterMessage message{id, MessageText(id)};
+  message.textSjis += detailSjis;
+  return message;
+}
+
+// The two path outputs of a run: the straight path and the DNC path.
+struct PathOutputTargets {
+  bool straightPath = false;
+  bool dncPath = false;
+  bool Any() const { return straightPath || dncPath; }
+  friend bool operator==(const PathOutputTargets&, const PathOutputTargets&) = default;
+};
+
+class InterpreterHost {
+ public:
+  virtual ~InterpreterHost() = default;
+
+  // An error box with an OK button (shown only by the executing pass).
+  virtual void ShowError(const InterpreterMessage& message) = 0;
+
+  // The variable monitor rewrites the line of this variable number when it
+  // shows it (the monitor decides: visible, display not suppressed, range).
+  virtual void UpdateMonitorLine(std::int32_t number) = 0;
+
+  // The path outputs switched on for the current run.
+  virtual PathOutputTargets ActivePathOutputs() const = 0;
+  // Appends one NC line (Shift-JIS, without line end) to the given outputs.
+  virtual void WritePathLine(std::string_view lineSjis, PathOutputTargets targets) = 0;
+
+  // The number of the program being executed (O number).
+  virtual std::int32_t ExecutingProgramNumber() const = 0;
+};
+
+// A host that shows nothing, has no monitor and no path output, and runs
+// program 0.
+class NullInterpreterHost : public InterpreterHost {
+ public:
+  void ShowError(const InterpreterMessage&) override {}
+  void UpdateMonitorLine(std::int32_t) override {}
+  PathOutputTargets ActivePathOutputs() const override { return {}; }
+  void WritePathLine(std::string_view, PathOutputTargets) override {}
+  std::int32_t ExecutingProgramNumber() const override { return 0; }
+};
+
+}  // namespace osmet

@@ -1,0 +1,41 @@
+#pragma once
+// The extents of the drawing: the maxima and minima of X, Y, Z (machine
+// coordinates) of everything drawn since the last Clear, which the automatic
+// fit uses, and the copy of them that the NC report reads.
+
+#include <cstddef>
+
+#include "base/real.h"
+#include "interp/machine_state.h"
+#include "sim/view_state.h"
+
+namespace osmet {
+
+class DrawingExtents {
+ public:
+  DrawingExtents() {
+    ClearPath();
+    ResetReport();
+  }
+
+  // Takes a point into the path extents (each coordinate is compared with
+  // the maximum and the minimum separately) and refreshes the report copy.
+  void UpdateExtents(Real x, Real y, Real z);
+  void UpdateExtents(const Vec3& p) { UpdateExtents(p.x, p.y, p.z); }
+
+  // Clear: nothing drawn (maxima -1.7E308, minima +1.7E308).
+  void ClearPath();
+  // Rewind: the report copy becomes -1000000 / +1000000.
+  void ResetReport();
+
+  const Box3& Path() const { return path_; }
+  const Box3& Report() const { return report_; }
+  // An axis whose maximum is below its minimum has taken in no point.
+  bool AxisEmpty(std::size_t axis) const { return path_.max[axis] < path_.min[axis]; }
+
+ private:
+  Box3 path_;
+  Box3 report_;
+};
+
+}  // namespace osmet

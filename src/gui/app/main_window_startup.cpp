@@ -1,0 +1,180 @@
+// The start of the workbench (window show) and its end (close query).
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <filesystem>
+
+#include "app/caption_file.h"
+#include "app/key_file.h"
+#include "app/layout.h"
+#include "app/menu_stream.h"
+#include "app/startup.h"
+#include "base/atomic_file.h"
+#include "base/fixed_files.h"
+#include "base/program_folder.h"
+#include "doc/document_history.h"
+#include "doc/nc_document.h"
+#include "doc/scratch_files.h"
+#include "gui/app/command_actions.h"
+#include "gui/app/main_window.h"
+#include "gui/app/panel_host.h"
+#include "gui/base/qt_text.h"
+#include "gui/editor/nc_editor.h"
+#include "sim/view_select.h"
+
+namespace osmet {
+namespace {
+
+// The window's size when no saved place is used: most of the screen.
+constexpr double kDefaultScreenShare = 0.8;
+
+// The parameter file exists (its name matched without regard to case, as
+// the options reader does).
+bool ParameterFileExists(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  return FileExists(FindFixedFile(folder, file.filename().string()));
+}
+
+}  // namespace
+
+std::string OsmetMainWindow::ProgramFile(std::string_view name) const {
+  return FindFixedFile(environment_.programFolder, name);
+}
+
+OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
+  if (!ApplyCaptionFile()) return StartOutcome::Terminate;
+  LoadKeyFile();
+  const StartupArguments arguments = ReadStartupArguments(environment_.arguments);
+  parameterFile_ = ParameterFilePath(arguments, environment_.programFolder);
+  const bool parameterFileExisted = ParameterFileExists(parameterFile_);
+  LoadOptionsReported();
+  ApplyOptionsStep1();
+  if (!MakeScratchFiles()) return StartOutcome::Terminate;
+  if (!parameterFileExisted && MakeMissingParameterFile() == StartOutcome::Terminate) return StartOutcome::Terminate;
+
+  PlaceWindow();
+  if (op_.Options().EditorWidth() <= 0) op_.Options().SetEditorWidth(StartEditorWidth(0, width()));
+  ApplyOptionsStep2();
+
+  history_ = std::make_unique<DocumentHistory>(ProgramFile(fixed_files::kHistory));
+  document_ = std::make_unique<NcDocument>(op_, DocumentFiles::From(scratch_->Files()), environment_.programFolder,
+                                           *history_, DocumentPorts{*editor_, ui_, fileTimes_, *this});
+  document_->ApplyOptions();
+  editor_->SetNumberProtection(true, document_->Dialect().NumberEndColumn());
+
+  ApplyEditorWidth();
+  const OptionsBlock& options = op_.Options();
+  const std::pair<std::string_view, bool> switches[] = {
+      {"Op_Stop", options.OP_Stop()},   {"Op_Skip", options.OP_Skip()},        {"St_Path", options.ST_Path()},
+      {"DNC_Path", options.Dnc_Path()}, {"ResultMode", options.ResultMode()},
+  };
+  for (const auto& [name, checked] : switches) commands_->SetChecked(name, checked);
+  ApplyView(ViewOfOption(op_.Options().BView()));
+  if (FileExists(history_->File())) Guarded([this] { history_->Load(); });
+  OpenStartDocument(arguments.document);
+  if (op_.Options().EditOpen()) SwitchScreen();
+  LoadOffsetData();
+  started_ = true;
+  RefreshStatusTexts();
+  UpdateEditEnabling();
+  return StartOutcome::Running;
+}
+
+bool OsmetMainWindow::ApplyCaptionFile() {
+  const std::string path = ProgramFile(fixed_files::kCaptionFile);
+  // Anything of that name is read: one that cannot be (a folder) is reported.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return true;
+  return Guarded([&] {
+    const CaptionOverrides overrides = ReadCaptionFile(path);
+    for (const MenuCaptionOverride& item : overrides.menuItems) {
+      commands_->SetCaption(item.command->name, QStringFromSjis(item.captionSjis));
+    }
+    for (const DialogCaptionOverride& dialog : overrides.dialogs) {
+      dialogCaptions_[std::string(dialog.dialog->dialog)] = dialog.captionSjis;
+    }
+  });
+}
+
+void OsmetMainWindow::LoadKeyFile() {
+  const std::string path = ProgramFile(fixed_files::kKeyFile);
+  if (FileExists(path)) Guarded([&] { LoadKeys(shortcuts_, path, ui_); });
+}
+
+void OsmetMainWindow::LoadOptionsReported() {
+  Guarded([this] { op_.LoadOptions(parameterFile_, appearance_, scripts_, atc_, ctl_); });
+  editor_->ApplyAppearance(appearance_);
+}
+
+bool OsmetMainWindow::MakeScratchFiles() {
+  return Guarded([this] {
+    scratch_ = std::make_unique<InstanceScratch>(ScratchFolder(op_.Options(), environment_.programFolder));
+  });
+}
+
+OsmetMainWindow::StartOutcome OsmetMainWindow::MakeMissingParameterFile() {
+  const FirstStartFiles files{parameterFile_, environment_.settingsProgram,
+                              scratch_->Files().Path(ScratchRole::MenuStream)};
+  Guarded([&] {
+    WriteFileAtomic(files.menuStream, MenuStreamText(shortcuts_, [this](std::string_view name) {
+                      return commands_->CaptionSjis(name);
+                    }));
+  });
+  FirstStartOutcome outcome = FirstStartOutcome::DefaultsWritten;
+  // Writing the defaults may fail (a folder without write permission); the
+  // start goes on with the defaults in memory then.
+  if (!Guarded([&] { outcome = HandleMissingParameterFile(files, ui_, launcher_); })) op_.SetSettingsDefaults();
+  if (outcome == FirstStartOutcome::SettingsProgramRan) return StartOutcome::Terminate;
+  LoadOptionsReported();
+  ApplyOptionsStep1();
+  return StartOutcome::Running;
+}
+
+void OsmetMainWindow::PlaceWindow() {
+  if (const auto saved = SavedWindowGeometry(op_.Options())) {
+    setGeometry(saved->left, saved->top, saved->width, saved->height);
+    return;
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QSize available = screen->availableGeometry().size();
+  const QSize share(static_cast<int>(available.width() * kDefaultScreenShare),
+                    static_cast<int>(available.height() * kDefaultScreenShare));
+  // The size the window keeps when shown, so that a third of it is known now.
+  resize(share.expandedTo(minimumSizeHint()));
+}
+
+void OsmetMainWindow::OpenStartDocument(const std::optional<std::string>& document) {
+  const bool opened = document && Guarded([&] { document_->OpenOrNew(*document); });
+  if (!opened) Guarded([this] { document_->NewDocument(); });
+}
+
+void OsmetMainWindow::LoadOffsetData() {
+  const std::string path = ProgramFile(fixed_files::kOffsetData);
+  if (FileExists(path)) Guarded([&] { store_.Load(path); });
+}
+
+void OsmetMainWindow::closeEvent(QCloseEvent* event) {
+  if (!started_) {
+    event->accept();
+    return;
+  }
+  bool mayClose = false;
+  Guarded([&] { mayClose = document_->AskSaveChanges(); });
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
+  const QRect window = geometry();
+  SaveWindowLayout(op_.Options(), {window.left(), window.top(), window.width(), window.height()},
+                   DrawingShown() ? std::optional(editorHost_->width()) : std::nullopt);
+  appearance_.Leftbar.Visible = editor_->LineNumbersVisible();
+  // A file that cannot be written is reported; the window closes all the same.
+  Guarded([this] { op_.SaveOptions(parameterFile_, appearance_, scripts_, atc_, ctl_); });
+  Guarded([this] { store_.Save(ProgramFile(fixed_files::kOffsetData)); });
+  event->accept();
+}
+
+}  // namespace osmet

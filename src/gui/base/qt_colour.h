@@ -1,0 +1,14 @@
+#pragma once
+// The options' colours as Qt colours. A colour is 0x00BBGGRR; one with the
+// high byte 0x80 names a system colour of the original platform by index
+// (window, window text, button face ...), which is given a fixed equivalent.
+
+#include <QColor>
+
+#include "options/field_codec.h"
+
+namespace osmet {
+
+QColor QColorFromColour(Colour colour);
+
+}  // namespace osmet
