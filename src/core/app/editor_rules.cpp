@@ -36,8 +36,7 @@ TextSelection Ordered(TextSelection selection) {
   return selection;
 }
 
-TextSelection SelectionBehindNumberArea(TextSelection selection, std::size_t numberEnd,
-                                        std::size_t firstLineLength) {
+TextSelection SelectionBehindNumberArea(TextSelection selection, std::size_t numberEnd, std::size_t firstLineLength) {
   selection = Ordered(selection);
   selection.start = BehindNumberArea(selection.start, numberEnd, firstLineLength);
   selection.end = std::max(selection.end, selection.start);

@@ -28,8 +28,7 @@ TextSelection Ordered(TextSelection selection);
 // Add-cut and add-copy: a selection (in text order) that starts inside the
 // number area starts just behind it instead and is shortened by as much; it
 // becomes empty when it ended inside the area.
-TextSelection SelectionBehindNumberArea(TextSelection selection, std::size_t numberEnd,
-                                        std::size_t firstLineLength);
+TextSelection SelectionBehindNumberArea(TextSelection selection, std::size_t numberEnd, std::size_t firstLineLength);
 
 // Select all: from just behind the number area to the end of the last line.
 TextSelection SelectAllRange(const EditorPort& editor, std::size_t numberEnd);

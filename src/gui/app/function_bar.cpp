@@ -23,7 +23,8 @@ FunctionBar::FunctionBar(const CommandActions& commands, QWidget* parent) : QWid
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->setObjectName(QStringLiteral("F%1Btn").arg(key));
-    connect(button, &QPushButton::clicked, this, [this, button] { Q_EMIT clicked(button->property(kTagProperty).toInt()); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button] { Q_EMIT clicked(button->property(kTagProperty).toInt()); });
     layout->addWidget(button, 1);
     buttons_[static_cast<std::size_t>(key - 1)] = button;
   }

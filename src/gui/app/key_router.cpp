@@ -80,4 +80,3 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace osmet
-

@@ -188,8 +188,8 @@ void OsmetMainWindow::UpdateEditEnabling() {
 
 void OsmetMainWindow::UpdateEditorPopup() {
   const bool selected = editor_->textCursor().hasSelection();
-  for (std::string_view name : {"PopEditorCut", "PopEditorCopy", "PopEditorAddCut", "PopEditorAddCopy",
-                                "PopEditorDelete"}) {
+  for (std::string_view name :
+       {"PopEditorCut", "PopEditorCopy", "PopEditorAddCut", "PopEditorAddCopy", "PopEditorDelete"}) {
     commands_->SetVisible(name, selected);
   }
   commands_->SetVisible("PopEditorSelectAll", !selected);
@@ -223,9 +223,7 @@ void OsmetMainWindow::ShowFunctionKeys(FunctionKeySet set) { functionBar_->Refre
 
 // ---- Document events
 
-void OsmetMainWindow::NameChanged() {
-  setWindowTitle(QStringFromSjis(document_->Caption()));
-}
+void OsmetMainWindow::NameChanged() { setWindowTitle(QStringFromSjis(document_->Caption())); }
 
 void OsmetMainWindow::ProgramShown() {
   RefreshStatusTexts();

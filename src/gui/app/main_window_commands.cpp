@@ -22,8 +22,8 @@ namespace {
 
 // Items whose check mark is all there is to them until run control reads it.
 constexpr std::string_view kStateItems[] = {
-    "Op_Stop",    "Op_Skip",    "St_Path",    "DNC_Path",   "ResultMode", "SpeedHigh", "SpeedMid", "SpeedLow",
-    "LineColor1", "LineColor2", "LineColor3", "LineColor4", "LineColor5", "LineColor6",
+    "Op_Stop",  "Op_Skip",    "St_Path",    "DNC_Path",   "ResultMode", "SpeedHigh",  "SpeedMid",
+    "SpeedLow", "LineColor1", "LineColor2", "LineColor3", "LineColor4", "LineColor5", "LineColor6",
 };
 
 }  // namespace
@@ -111,12 +111,13 @@ void OsmetMainWindow::ApplyEditorWidth() {
 
 void OsmetMainWindow::ShowAboutBox() {
   const std::string& caption = DialogCaption("TAboutBox");
-  const QString title = caption.empty() ? QStringFromSjis(MessageText(MsgId::VersionCaption)) : QStringFromSjis(caption);
+  const QString title =
+      caption.empty() ? QStringFromSjis(MessageText(MsgId::VersionCaption)) : QStringFromSjis(caption);
   const QString version = QStringFromSjis(MessageText(MsgId::VersionLine))
                               .replace(QStringLiteral("%s"), QApplication::applicationVersion());
   QMessageBox box(QMessageBox::NoIcon, title,
-                  QStringFromSjis(MessageText(MsgId::ApplicationTitle)) + QLatin1Char('\n') + version,
-                  QMessageBox::Ok, this);
+                  QStringFromSjis(MessageText(MsgId::ApplicationTitle)) + QLatin1Char('\n') + version, QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

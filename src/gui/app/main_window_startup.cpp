@@ -67,7 +67,7 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
   ApplyEditorWidth();
   const OptionsBlock& options = op_.Options();
   const std::pair<std::string_view, bool> switches[] = {
-      {"Op_Stop", options.OP_Stop()},   {"Op_Skip", options.OP_Skip()},        {"St_Path", options.ST_Path()},
+      {"Op_Stop", options.OP_Stop()},   {"Op_Skip", options.OP_Skip()},       {"St_Path", options.ST_Path()},
       {"DNC_Path", options.Dnc_Path()}, {"ResultMode", options.ResultMode()},
   };
   for (const auto& [name, checked] : switches) commands_->SetChecked(name, checked);
@@ -118,9 +118,8 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::MakeMissingParameterFile() {
   const FirstStartFiles files{parameterFile_, environment_.settingsProgram,
                               scratch_->Files().Path(ScratchRole::MenuStream)};
   Guarded([&] {
-    WriteFileAtomic(files.menuStream, MenuStreamText(shortcuts_, [this](std::string_view name) {
-                      return commands_->CaptionSjis(name);
-                    }));
+    WriteFileAtomic(files.menuStream,
+                    MenuStreamText(shortcuts_, [this](std::string_view name) { return commands_->CaptionSjis(name); }));
   });
   FirstStartOutcome outcome = FirstStartOutcome::DefaultsWritten;
   // Writing the defaults may fail (a folder without write permission); the

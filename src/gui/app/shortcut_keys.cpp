@@ -26,7 +26,9 @@ constexpr std::array<std::pair<std::uint8_t, int>, 17> kNamedKeys = {{
     {keys::kDel, Qt::Key_Delete},
 }};
 
-bool IsLetterOrDigit(int key) { return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z); }
+bool IsLetterOrDigit(int key) {
+  return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+}
 
 std::optional<std::uint8_t> KeyCodeOf(int qtKey) {
   if (IsLetterOrDigit(qtKey)) return static_cast<std::uint8_t>(qtKey);

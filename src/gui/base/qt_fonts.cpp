@@ -12,8 +12,8 @@ namespace {
 constexpr std::int32_t kBold = 1;
 constexpr std::int32_t kItalic = 2;
 
-constexpr std::array<const char*, 5> kJapaneseFixedFamilies = {
-    "IPAGothic", "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic", "IPAexGothic"};
+constexpr std::array<const char*, 5> kJapaneseFixedFamilies = {"IPAGothic", "Noto Sans Mono CJK JP", "VL Gothic",
+                                                               "TakaoGothic", "IPAexGothic"};
 
 }  // namespace
 

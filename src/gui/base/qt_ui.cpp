@@ -120,13 +120,12 @@ MessageAnswer QtUi::ShowMessage(MessageKind kind, const std::string& textSjis, M
     if (box.clickedButton() == button) return answer;
   }
   // Closed without a button: the gentlest answer of the set.
-  return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+  return buttons == MessageButtons::Ok      ? MessageAnswer::Ok
          : buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                             : MessageAnswer::Cancel;
+                                            : MessageAnswer::Cancel;
 }
 
-ReCheckAnswer QtUi::AskReCheck(const std::string& questionSjis, bool offerOtherNumber,
-                               const std::string& captionSjis) {
+ReCheckAnswer QtUi::AskReCheck(const std::string& questionSjis, bool offerOtherNumber, const std::string& captionSjis) {
   QMessageBox box(QMessageBox::Question, Caption(captionSjis, MsgId::ReCheckCaption), DisplayText(questionSjis),
                   QMessageBox::NoButton, parent_);
   struct Choice {
@@ -168,8 +167,8 @@ NumberPromptResult QtUi::AskProgramNumber(const std::string& captionSjis, std::i
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   buttons->addButton(Message(MsgId::CancelButton), QDialogButtonBox::RejectRole);
-  QPushButton* abort = offerAbort ? buttons->addButton(Message(MsgId::ReCheckAbort), QDialogButtonBox::DestructiveRole)
-                                  : nullptr;
+  QPushButton* abort =
+      offerAbort ? buttons->addButton(Message(MsgId::ReCheckAbort), QDialogButtonBox::DestructiveRole) : nullptr;
   ok->setEnabled(false);
   QObject::connect(destination, &QSpinBox::valueChanged, ok, [ok](int value) { ok->setEnabled(value > 0); });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -1,7 +1,7 @@
 #include "gui/editor/line_number_area.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <algorithm>
 

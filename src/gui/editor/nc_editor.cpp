@@ -179,9 +179,7 @@ bool NcEditor::RefusesEditAt(int documentPosition) const {
   return protection_ && documentPosition >= 0 && TouchesNumberArea(PortPosition(documentPosition), numberEnd_);
 }
 
-int NcEditor::NumberAreaEnd() const {
-  return DocumentPosition(BehindNumberArea({0, 0}, numberEnd_, Line(0).size()));
-}
+int NcEditor::NumberAreaEnd() const { return DocumentPosition(BehindNumberArea({0, 0}, numberEnd_, Line(0).size())); }
 
 bool NcEditor::SelectionTouchesNumberArea() const {
   const QTextCursor cursor = textCursor();

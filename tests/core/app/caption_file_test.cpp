@@ -23,12 +23,12 @@ struct MenuCase {
 
 const MenuCase kMenuCases[] = {
     {"100101 新しい文書", "FileNew", "新しい文書"},
-    {"  100102:開く", "FileOpen", "開く"},          // blanks before the number, any separator
-    {"+100101 x", "FileNew", "x"},                  // one sign at the start
-    {"100101.4 x", "FileNew", "x"},                 // rounded
-    {"100101.5 x", "FileOpen", "x"},                // halves to even: 100102
+    {"  100102:開く", "FileOpen", "開く"},                // blanks before the number, any separator
+    {"+100101 x", "FileNew", "x"},                        // one sign at the start
+    {"100101.4 x", "FileNew", "x"},                       // rounded
+    {"100101.5 x", "FileOpen", "x"},                      // halves to even: 100102
     {"100101　全角の区切り", "FileNew", "全角の区切り"},  // a double-byte separator is one character
-    {"101212 枠", "PopAutoScale", "枠"},            // drawing pop-up menu
+    {"101212 枠", "PopAutoScale", "枠"},                  // drawing pop-up menu
     {"100101  two blanks", "FileNew", " two blanks"},
     {"", nullptr, nullptr},
     {"#100101 comment", nullptr, nullptr},

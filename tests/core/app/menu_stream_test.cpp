@@ -10,7 +10,8 @@ TEST(MenuStreamTest, EntriesInMenuOrderWithDepthCaptionAndShortcut) {
       {"FileMenu", {}, {{"FileNew", *ParseShortcut("Ctrl+N"), {}}, {"Sub", {}, {{"Deep", {}, {}}}}}},
       {"Lone", *ParseShortcut("F5"), {}},
   });
-  const std::string text = MenuStreamText(shortcuts, [](std::string_view name) { return "<" + std::string(name) + ">"; });
+  const std::string text =
+      MenuStreamText(shortcuts, [](std::string_view name) { return "<" + std::string(name) + ">"; });
   EXPECT_EQ(text,
             "OsmetMenuStream 1\r\n"
             "1\tFileMenu\t<FileMenu>\t\r\n"

@@ -16,9 +16,7 @@
 namespace osmet {
 namespace {
 
-std::string Full(const std::string& path) {
-  return std::filesystem::absolute(path).lexically_normal().string();
-}
+std::string Full(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
 
 struct ArgumentsCase {
   std::vector<std::string> arguments;

@@ -285,8 +285,8 @@ TEST_F(MainWindowTest, ItemsWithoutAnActionYetArePresentAndDisabled) {
   WriteDefaults();
   ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
   const CommandActions& commands = Window().Commands();
-  for (const char* name : {"FileNCReport", "DrawStart", "DrawStep", "Find", "ProgramList", "ByougaZoomBox",
-                           "OptionSet", "Script", "DrawBreakPoint", "PopClear"}) {
+  for (const char* name : {"FileNCReport", "DrawStart", "DrawStep", "Find", "ProgramList", "ByougaZoomBox", "OptionSet",
+                           "Script", "DrawBreakPoint", "PopClear"}) {
     ASSERT_NE(commands.Action(name), nullptr) << name;
     EXPECT_FALSE(commands.IsEnabled(name)) << name;
   }
