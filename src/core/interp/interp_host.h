@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/messages.h"
+#include "base/real.h"
+#include "interp/machine_state.h"
 
 namespace osmet {
 
@@ -54,6 +57,25 @@ class InterpreterHost {
 
   // The number of the program being executed (O number).
   virtual std::int32_t ExecutingProgramNumber() const = 0;
+
+  // Hand-offs of block execution. They do nothing until the parts behind them
+  // (run control, drawing, calls, canned cycles, path output) take them over.
+  // The block-skip switch of the main window: a "/" then ends the block.
+  virtual bool BlockSkipSwitchOn() const { return false; }
+  // A tool change: the drawing goes on in the next line colour.
+  virtual void AdvanceLineColour() {}
+  // A word of a block executed while a canned cycle is modal (cycle capture).
+  virtual void CaptureCycleWord(char /*letter*/, Real /*value*/) {}
+  // The calls of the block (M98, G65, G66, special codes) are completed.
+  virtual void CompleteBlockCalls() {}
+  // The executed block's words, for the straight-path and DNC-path outputs.
+  virtual void OutputBlockPath(const std::vector<std::string>& /*tokens*/) {}
+  // The diameter of `tool` in the tool list (the number after "(" in its
+  // entry); 0 when the list gives none.
+  virtual Real ToolListDiameter(std::int32_t /*tool*/) const { return 0; }
+  // "(DRAW-OFFSET)": a path record marking the tool radius at `position`
+  // (machine coordinates) is written and drawn.
+  virtual void MarkToolRadius(const Vec3& /*position*/, Real /*radius*/) {}
 };
 
 // A host that shows nothing, has no monitor and no path output, and runs

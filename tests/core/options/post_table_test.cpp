@@ -122,7 +122,7 @@ TEST(PostTable, EmptyNameOrMissingFileClearsTheTable) {
   test::TempDir dir;
   test::FakeUi ui;
   const std::string post = dir.Write("post.pst", PostFile({"A@B"}));
-  for (const std::string path : {std::string(), dir.File("missing.pst")}) {
+  for (const std::string& path : {std::string(), dir.File("missing.pst")}) {
     TOsmetOp op;
     op.LoadPostTable(post, ui);
     ASSERT_EQ(op.PostTable().Count(), 1u);
