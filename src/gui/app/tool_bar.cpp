@@ -5,7 +5,7 @@
 namespace osmet {
 namespace {
 
-struct ToolButtonSpec {
+struct ToolButtonEntry {
   std::string_view name;
   const char* face;  // UTF-8: the button's short text
   const char* hint;  // UTF-8: its tool tip
@@ -13,7 +13,7 @@ struct ToolButtonSpec {
   bool groupEnd;  // a separator follows
 };
 
-constexpr ToolButtonSpec kButtons[] = {
+constexpr ToolButtonEntry kButtons[] = {
     {"FileOpenBtn", "開く", "開く", "FileOpen", false},
     {"FileSaveBtn", "保存", "保存", "FileSave", true},
     {"NCReportBtn", "レポート", "ＮＣレポート", "FileNCReport", false},
@@ -41,12 +41,12 @@ MainToolBar::MainToolBar(CommandActions& commands, QWidget* parent) : QToolBar(p
   setMovable(false);
   setFloatable(false);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const ToolButtonSpec& spec : kButtons) {
-    QAction* action = commands.Action(spec.command);
+  for (const ToolButtonEntry& entry : kButtons) {
+    QAction* action = commands.Action(entry.command);
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
-    button->setText(QString::fromUtf8(spec.face));
-    button->setToolTip(QString::fromUtf8(spec.hint));
+    button->setObjectName(QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    button->setText(QString::fromUtf8(entry.face));
+    button->setToolTip(QString::fromUtf8(entry.hint));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setCheckable(action->isCheckable());
@@ -54,17 +54,17 @@ MainToolBar::MainToolBar(CommandActions& commands, QWidget* parent) : QToolBar(p
     button->setEnabled(action->isEnabled());
     connect(action, &QAction::enabledChanged, button, &QToolButton::setEnabled);
     connect(action, &QAction::toggled, button, &QToolButton::setChecked);
-    connect(button, &QToolButton::clicked, this, [&commands, command = spec.command, action, button] {
+    connect(button, &QToolButton::clicked, this, [&commands, command = entry.command, action, button] {
       // A view button stays down: choosing the view again keeps it chosen.
       if (button->isCheckable()) button->setChecked(action->isChecked());
       commands.Invoke(command);
     });
     QAction* placed = addWidget(button);
-    if (spec.name == "MolvenBtn") molvenButton_ = placed;
-    buttons_[std::string(spec.name)] = button;
-    if (spec.groupEnd) {
+    if (entry.name == "MolvenBtn") molvenButton_ = placed;
+    buttons_[std::string(entry.name)] = button;
+    if (entry.groupEnd) {
       QAction* separator = addSeparator();
-      if (spec.name == "MolvenBtn") molvenSeparator_ = separator;
+      if (entry.name == "MolvenBtn") molvenSeparator_ = separator;
     }
   }
 }

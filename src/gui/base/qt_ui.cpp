@@ -44,18 +44,18 @@ QMessageBox::Icon IconOf(MessageKind kind) {
   return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
   QMessageBox::StandardButton button;
   MessageAnswer answer;
   std::optional<MsgId> text;  // nothing: Qt's own text ("OK")
 };
 
-constexpr ButtonSpec kOk{QMessageBox::Ok, MessageAnswer::Ok, std::nullopt};
-constexpr ButtonSpec kCancel{QMessageBox::Cancel, MessageAnswer::Cancel, MsgId::CancelButton};
-constexpr ButtonSpec kYes{QMessageBox::Yes, MessageAnswer::Yes, MsgId::YesButton};
-constexpr ButtonSpec kNo{QMessageBox::No, MessageAnswer::No, MsgId::NoButton};
+constexpr ButtonChoice kOk{QMessageBox::Ok, MessageAnswer::Ok, std::nullopt};
+constexpr ButtonChoice kCancel{QMessageBox::Cancel, MessageAnswer::Cancel, MsgId::CancelButton};
+constexpr ButtonChoice kYes{QMessageBox::Yes, MessageAnswer::Yes, MsgId::YesButton};
+constexpr ButtonChoice kNo{QMessageBox::No, MessageAnswer::No, MsgId::NoButton};
 
-std::vector<ButtonSpec> ButtonsOf(MessageButtons buttons) {
+std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::Ok:
       return {kOk};
@@ -110,10 +110,10 @@ MessageAnswer QtUi::ShowMessage(MessageKind kind, const std::string& textSjis, M
   QMessageBox box(IconOf(kind), Caption(captionSjis, MsgId::ApplicationTitle), DisplayText(textSjis),
                   QMessageBox::NoButton, parent_);
   std::vector<std::pair<QAbstractButton*, MessageAnswer>> answers;
-  for (const ButtonSpec& spec : ButtonsOf(buttons)) {
-    QAbstractButton* button = box.addButton(spec.button);
-    if (spec.text) button->setText(Message(*spec.text));
-    answers.emplace_back(button, spec.answer);
+  for (const ButtonChoice& choice : ButtonsOf(buttons)) {
+    QAbstractButton* button = box.addButton(choice.button);
+    if (choice.text) button->setText(Message(*choice.text));
+    answers.emplace_back(button, choice.answer);
   }
   box.exec();
   for (const auto& [button, answer] : answers) {
