@@ -61,11 +61,12 @@ TokenResult BlockExecutor::HandleWord(const PreparedToken& token) {
   state_.LetterValues[*index] = token.value;
   state_.LetterVacant[*index] = false;
   state_.LetterHasPoint[*index] = token.hasPoint;
+  const bool executing = block_.pass == kExecutingPass;
+  if (executing && block_.callArgumentMode) return MacroArgument(*index, token);
   if (HasLetterAt(token.text, 1)) return TokenResult::Next();
 
-  const bool executing = block_.pass == kExecutingPass;
   if (executing && CycleModal() && !state_.Flags.CycleRepeatRunning && IsCycleParameter(letter)) {
-    host_.CaptureCycleWord(letter, token.value);
+    if (const std::optional<TokenResult> captured = CaptureCycleWord(*index, token)) return *captured;
   }
   if (!executing && !IsLookAheadWord(letter)) return TokenResult::Next();
 

@@ -43,7 +43,7 @@ void BlockExecutor::ReferenceReturnWord(std::size_t axis, Real value, bool incre
     state_.RefIntermediate[axis] = incremental ? state_.CurPosMachine[axis] - offset + value : value;
     if (const std::optional<Vec3> point = ReferencePoint(code)) state_.RefTarget[axis] = (*point)[axis];
   }
-  block_.referenceAxes[axis] = true;
+  fields_.ReferenceAxes[axis] = true;
   block_.motionPresent = true;
 }
 

@@ -66,11 +66,13 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
 
   BlockOutcome& outcome = tokenized.outcome;
   std::size_t shownMessages = 0;
+  if (pass == kExecutingPass) BeginCallSetUp();
   TokenContext context{settings, calc_, fields_, false};
   BlockFlow flow = BlockFlow::Continue;
-  for (const std::string& token : fields_.Tokens) {
+  for (; block_.tokenIndex < fields_.Tokens.size(); ++block_.tokenIndex) {
     if (outcome.Abandoned()) break;
-    const std::optional<PreparedToken> prepared = PrepareToken(token, context, outcome);
+    context.callArgumentMode = block_.callArgumentMode;
+    const std::optional<PreparedToken> prepared = PrepareToken(fields_.Tokens[block_.tokenIndex], context, outcome);
     for (; shownMessages < outcome.Messages().size(); ++shownMessages) ShowError(outcome.Messages()[shownMessages]);
     if (!prepared) break;
     const TokenResult result = HandleToken(*prepared);
@@ -90,6 +92,7 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
   // stops the run after it, whatever the block's own M word said.
   if (flow != BlockFlow::Abort) FinishExecutedBlock();
   if (block_.failed) {
+    UndoCallSetUp();
     state_.SetProgramControlCode(kControlError);
     return false;
   }
@@ -98,6 +101,10 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
 
 void BlockExecutor::FinishExecutedBlock() {
   state_.MotionWords = state_.WordTable;
+  if (const std::optional<InterpreterMessage> error = PerformJumps()) {
+    ShowError(*error);
+    return;
+  }
   if (OneShot() == 10) {
     // A data-setting block never moves the tool, whatever axis words it holds.
     block_.motionPresent = false;
@@ -107,7 +114,7 @@ void BlockExecutor::FinishExecutedBlock() {
     }
   }
   if (block_.motionPresent && RoundHalfEven(state_.ModalRecord[kRotationGroup]) == 68) RotateTarget();
-  host_.CompleteBlockCalls();
+  CompleteCalls();
   host_.OutputBlockPath(fields_.Tokens);
 }
 
@@ -138,6 +145,8 @@ TokenResult BlockExecutor::HandleToken(const PreparedToken& token) {
       return executing && host_.BlockSkipSwitchOn() ? TokenResult::EndBlock() : TokenResult::Next();
     case TokenKind::Word:
       return HandleWord(token);
+    case TokenKind::MacroKeyword:
+      return executing ? MacroStatement(token) : TokenResult::Next();
     case TokenKind::Comment:
       if (executing && IsDrawOffsetComment(token.text)) DrawToolRadius();
       return TokenResult::Next();

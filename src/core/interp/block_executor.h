@@ -39,6 +39,14 @@ class BlockExecutor {
   // looked at in passes 1 and 2, each starting from the record before it.
   bool ExecuteCurrentLine(bool execute, const ProgramLines& lines, std::size_t row);
 
+  // The program whose lines the jumps of a block search, and the row of the
+  // block; set by ExecuteCurrentLine. Without lines every jump target is
+  // missing. `lines` must outlive its use.
+  void SetProgramPosition(const ProgramLines* lines, std::size_t row) {
+    lines_ = lines;
+    row_ = row;
+  }
+
  private:
   // The working values of one execution.
   struct Scratch {
@@ -47,8 +55,10 @@ class BlockExecutor {
     bool rotationInBlock = false;
     bool failed = false;  // the block is an error: ProgramControlCode -4 at its end
     std::int32_t assignTarget = -1;
-    std::array<bool, 3> referenceAxes{};    // axis words of a G28, G29 or G30 return
     std::array<bool, 3> incrementalAxes{};  // lathe U, V, W written
+    std::size_t tokenIndex = 0;             // index in fields_.Tokens of the token being handled
+    bool callArgumentMode = false;          // the rest of the block supplies macro-call arguments
+    bool specialCallMade = false;           // a special code turned the block into a call
   };
 
   bool RunBlock(std::string_view text, std::size_t pass);
@@ -84,6 +94,35 @@ class BlockExecutor {
   // "(DRAW-OFFSET)": the radius of the spindle tool marked at the position.
   void DrawToolRadius();
 
+  // ---- Macro statements: IF, THEN, GOTO, WHILE, DO, END (control_flow.cpp)
+  // The checks and effects of a macro keyword token (pass 0; the look-ahead
+  // passes skip them). The following tokens are fields_.Tokens after
+  // block_.tokenIndex.
+  TokenResult MacroStatement(const PreparedToken& token);
+  // The jumps of the block (GOTO target, END, DO after a false WHILE): on
+  // success fields_.JumpRow is the row that executes next; the error when a
+  // search fails.
+  std::optional<InterpreterMessage> PerformJumps();
+
+  // ---- Call set-up: M98, M99, G65, G66, G67, arguments, special codes (call_setup.cpp)
+  // Start of an executed block: remembers the call state so that a block
+  // that fails leaves it as it was.
+  void BeginCallSetUp();
+  // A failed block: the call state as before the block.
+  void UndoCallSetUp();
+  // A word of a block in CallArgumentMode: stored as an argument of the call.
+  TokenResult MacroArgument(std::size_t letter, const PreparedToken& token);
+  // End of block: the calls of the block are completed (G66 text stored,
+  // call-stack entry of the new depth filled).
+  void CompleteCalls();
+
+  // ---- Canned cycles: selection and capture of the cycle words (cycle_capture.cpp)
+  // A word while a cycle is modal: the capture's result when the word ends
+  // its token, nullopt when it goes on through the address rules.
+  std::optional<TokenResult> CaptureCycleWord(std::size_t letter, const PreparedToken& token);
+  // G73, G74, G76-G79, G81-G89.
+  void SelectCycle(std::int32_t code);
+
   void Display(char letter, Real value);
   void DisplayWhole(char letter, Real value);
   bool Milling() const { return fields_.MillingMode; }
@@ -98,6 +137,8 @@ class BlockExecutor {
   TOsmetOp& ops_;
   InterpreterHost& host_;
   LookAheadRecords& lookAhead_;
+  const ProgramLines* lines_ = nullptr;
+  std::size_t row_ = 0;
   TPCalc calc_;
   Scratch block_;
 };

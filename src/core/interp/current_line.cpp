@@ -25,6 +25,7 @@ bool BlockExecutor::ExecuteCurrentLine(bool execute, const ProgramLines& lines, 
   LookAheadInfo& current = lookAhead_[kExecutingPass];
   LookAheadInfo& next = lookAhead_[1];
   bool motion = false;
+  SetProgramPosition(&lines, row);
   if (execute) {
     for (LookAheadInfo& record : lookAhead_) record.SecondDisplayText = record.DisplayText;
     current.ProgramIndex = state_.ProgramIndex;

@@ -98,8 +98,7 @@ void BlockExecutor::ApplyG(std::int32_t code) {
       modal[kGroup11] = code;
       break;
     case GAction::CannedCycle:
-      // The cycle selection belongs to canned-cycle capture.
-      modal[kCycleGroup] = code;
+      SelectCycle(code);
       break;
     case GAction::CycleCancel:
       modal[kCycleGroup] = 80;

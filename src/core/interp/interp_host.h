@@ -64,10 +64,6 @@ class InterpreterHost {
   virtual bool BlockSkipSwitchOn() const { return false; }
   // A tool change: the drawing goes on in the next line colour.
   virtual void AdvanceLineColour() {}
-  // A word of a block executed while a canned cycle is modal (cycle capture).
-  virtual void CaptureCycleWord(char /*letter*/, Real /*value*/) {}
-  // The calls of the block (M98, G65, G66, special codes) are completed.
-  virtual void CompleteBlockCalls() {}
   // The executed block's words, for the straight-path and DNC-path outputs.
   virtual void OutputBlockPath(const std::vector<std::string>& /*tokens*/) {}
   // The diameter of `tool` in the tool list (the number after "(" in its

@@ -25,6 +25,11 @@ struct RunFields {
   std::int32_t GotoTarget = -1;
   std::int32_t EndNumber = -1;
   std::int32_t DoSkipNumber = -1;
+  // After a jump of the block (GOTO, END, DO skip): the row of the program
+  // that executes next; -1 = no jump, the next row follows.
+  std::int64_t JumpRow = -1;
+  // The axis words X, Y, Z written in a G28, G29 or G30 block.
+  std::array<bool, 3> ReferenceAxes{};
 
   // -1 none since Rewind, -2 selected but not yet shown, 1..6 = G54..G59 shown.
   std::int32_t WorkCoordShown = -1;
@@ -38,6 +43,9 @@ struct RunFields {
   double StockPitch = 0;
   std::string StockFile;
 
+  // The macro library "Macro.sys" is loaded into the document: the special
+  // codes below are recognised only then.
+  bool LibraryLoaded = false;
   // Copies of the options MacroCallNo and MacroCallOn.
   std::array<std::int32_t, kSpecialCodeCount> SpecialCodes{};
   std::array<bool, kSpecialCodeCount> SpecialCodeFlags{};

@@ -78,6 +78,8 @@ void BeginBlock(MachineState& state, RunFields& fields, std::size_t pass) {
   fields.WhileState = -1;
   fields.GotoTarget = -1;
   fields.EndNumber = -1;
+  fields.JumpRow = -1;
+  fields.ReferenceAxes = {};
   fields.DoSkipNumber = -1;
 }
 

@@ -36,7 +36,7 @@ void Rewind(MachineState& state, RunFields& fields, const RewindSettings& settin
 
 // Start of a block in a pass: letter values 0, all letters vacant, no decimal
 // points; the pass's MacroStatementBlock cleared; IfState, WhileState,
-// GotoTarget, EndNumber and DoSkipNumber -1.
+// GotoTarget, EndNumber, DoSkipNumber and JumpRow -1; no reference axes.
 void BeginBlock(MachineState& state, RunFields& fields, std::size_t pass);
 
 // After an executed block: OneShotG := -1, then the live record is copied to
