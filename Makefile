@@ -4,6 +4,7 @@
 JOBS ?= $(shell nproc)
 RUN_HOME ?= $(CURDIR)/run-home
 OSMET := build/release/apps/osmet/osmet
+OSMETWIN := build/release/apps/osmetwin/osmetwin
 SAMPLE := examples/sample.ncd
 
 .PHONY: all deps build run test test-asan bench clean
@@ -17,11 +18,9 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-# Until the workbench window exists, `make run` shows what the command-line
-# program does with the bundled sample in a program folder of its own.
+# The workbench window on the bundled sample, in a program folder of its own.
 run: build
-	@mkdir -p $(RUN_HOME)
-	@scripts/run-demo.sh $(OSMET) $(RUN_HOME) $(SAMPLE)
+	@scripts/run-workbench.sh $(OSMETWIN) $(OSMET) $(RUN_HOME) $(SAMPLE)
 
 test: build
 	ctest --preset release -j $(JOBS)

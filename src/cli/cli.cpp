@@ -26,6 +26,18 @@ constexpr std::array kCommands = {
     Command{"eval", "[--set N=V]... [--prm FILE] [--] EXPR",
             "evaluate a macro expression (variables set with --set, V a number or \"vacant\"), or print its message",
             RunEval},
+    Command{"run",
+            "[--prm FILE] [--set NAME=VALUE]... [--program N] [--lathe | --view xy|yz|xz|xyz|lathe] [--dat FILE] "
+            "[--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] DOCUMENT",
+            "run a program as run control does, without a window: its messages, how it ended, the final position, "
+            "the totals and extents (exit 0 end of program, 1 error, 3 other stop)",
+            RunRun},
+    Command{"plot",
+            "[--prm FILE] [--lathe | --view xy|yz|xz|xyz|lathe] [--size WxH] [--path] [--png FILE] [--dxf FILE] "
+            "PLOTFILE",
+            "open a plot file (.lpt) as the workbench does: its record count and extents, its records (--path), its "
+            "picture (--png) and its DXF export with the program folder's DXF.HED (--dxf)",
+            RunPlot},
 };
 
 void PrintHelp(std::ostream& out) {

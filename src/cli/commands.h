@@ -11,5 +11,7 @@ int RunList(Context& context);     // list [--prm FILE] DOCUMENT
 int RunCheck(Context& context);    // check [--prm FILE] DOCUMENT
 int RunTokens(Context& context);   // tokens [--prm FILE] [--] BLOCK
 int RunEval(Context& context);     // eval [--set N=V]... [--prm FILE] [--] EXPR
+int RunRun(Context& context);      // run [options] DOCUMENT (see run_arguments.h)
+int RunPlot(Context& context);     // plot [options] PLOTFILE (see plot_command.cpp)
 
 }  // namespace osmet::cli

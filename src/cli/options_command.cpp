@@ -15,6 +15,7 @@
 #include "options/editor_appearance.h"
 #include "options/option_text.h"
 #include "options/osmet_op.h"
+#include "sim/dxf_sample_header.h"
 
 namespace osmet::cli {
 namespace {
@@ -55,6 +56,9 @@ int WriteDefaults(Context& context) {
   const TKStrings ctl;
   const std::string parameterFile = JoinPath(folder, fixed_files::kParameterFile);
   op.SaveOptions(parameterFile, EditorAppearance{}, scripts, atc, ctl);
+  // A companion as well: the sample DXF header, so that the DXF export works
+  // at once (a header of the user's own is kept).
+  InstallSampleDxfHeader(folder);
   context.out << "wrote " << parameterFile << " with the settings defaults, and its companion files\n";
   return kExitOk;
 }

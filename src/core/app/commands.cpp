@@ -114,7 +114,7 @@ constexpr std::array<Command, 188> kCommands = {{
     {"ByougaHensuu", "DrawMenu", "変数(&H)...", "F11", 100629},
     {"ByougaPoint", "DrawMenu", "座標値(&P)...", "", 100630},
     {"ByougaShow", "DrawMenu", "画面切替(&B)", "", 100631},
-    {"DrawTuned", "DrawMenu", "描画最適化(&Z)", "", 100632},
+    {"DrawTuned", "DrawMenu", "描画最適化(&Z)", "", 100632, kCheckable},
     {"SwitchMenu", "MainMenu", "ｽｲｯﾁ(&T)", "", 100700},
     {"Op_Stop", "SwitchMenu", "ｵﾌﾟｼｮﾅﾙｽﾄｯﾌﾟ(&T)", "", 100701, kCheckable},
     {"Op_Skip", "SwitchMenu", "ｵﾌﾟｼｮﾅﾙｽｷｯﾌﾟ(&K)", "", 100702, kCheckable},

@@ -19,5 +19,6 @@ inline constexpr std::string_view kHistory = "OsmetWin.Hst";
 inline constexpr std::string_view kWatchList = "OsmetWin.Wtc";
 inline constexpr std::string_view kToolListName = "OsmetWin.Lst";
 inline constexpr std::string_view kMacroLibrary = "Macro.sys";
+inline constexpr std::string_view kDxfHeader = "DXF.HED";
 
 }  // namespace osmet::fixed_files

@@ -104,6 +104,11 @@ void ScratchFiles::Remove() {
   send_.clear();
 }
 
+std::string CreateScratchFile(const std::string& folder) {
+  int number = kTmpName.firstNumber;
+  return CreateExclusive(folder, kTmpName, number);
+}
+
 InstanceScratch::InstanceScratch(const std::string& folder) : lock_(folder), files_(PrepareFolder(lock_, folder)) {
   lock_.FinishStart();
 }

@@ -52,6 +52,12 @@ class ScratchFiles {
   std::string send_;
 };
 
+// One more scratch file of the same pattern ("Tmp" + four digits + ".$$$",
+// the first free number), created empty and exclusively: the path store of
+// the drawing, which owns it and removes it. Raises IoError when it cannot
+// be made.
+std::string CreateScratchFile(const std::string& folder);
+
 // The lock of the instances sharing a scratch folder together with this
 // instance's scratch files: leftovers are removed when no other instance runs.
 class InstanceScratch {

@@ -183,6 +183,7 @@ TokenResult BlockExecutor::PWord(Real value) {
 }
 
 TokenResult BlockExecutor::MWord(Real value) {
+  if (const TokenResult call = MCodeCall(value); call.flow != BlockFlow::Continue) return call;
   // An error recorded for the block keeps ProgramControlCode at -4.
   if (value >= 0 && !block_.failed) state_.WordTable[Letter('M')] = value;
   if (std::fabs(value - 6) < Tolerance() && ops_.Options().ATC_Type() == 1) {
@@ -223,9 +224,11 @@ TokenResult BlockExecutor::SWord(Real value) {
 }
 
 TokenResult BlockExecutor::TWord(Real value) {
-  // The T-code call of option TCodeSub belongs to call set-up.
   const std::int32_t tool = TruncToInt32(value).value_or(0);
-  if (ops_.Options().ATC_Type() == 1) {
+  // The T-code call leaves the tool to the called program.
+  if (const std::optional<TokenResult> call = TCodeCall(value)) {
+    if (call->flow != BlockFlow::Continue) return *call;
+  } else if (ops_.Options().ATC_Type() == 1) {
     state_.ToolWord.SelectTool(tool, false);
   } else {
     ToolChange();

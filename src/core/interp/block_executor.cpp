@@ -115,7 +115,8 @@ void BlockExecutor::FinishExecutedBlock() {
   }
   if (block_.motionPresent && RoundHalfEven(state_.ModalRecord[kRotationGroup]) == 68) RotateTarget();
   CompleteCalls();
-  host_.OutputBlockPath(fields_.Tokens);
+  if (block_.failed) return;
+  host_.OutputBlockPath(ExecutedBlock{fields_.Tokens, block_.motionPresent, block_.specialCallMade});
 }
 
 void BlockExecutor::ShowError(const InterpreterMessage& message) {

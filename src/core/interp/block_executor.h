@@ -105,8 +105,9 @@ class BlockExecutor {
   std::optional<InterpreterMessage> PerformJumps();
 
   // ---- Call set-up: M98, M99, G65, G66, G67, arguments, special codes (call_setup.cpp)
-  // Start of an executed block: remembers the call state so that a block
-  // that fails leaves it as it was.
+  // Start of an executed block: nothing set up yet. The call state is
+  // remembered at the block's first change of it (SaveCallState), so that a
+  // block that fails leaves it as it was.
   void BeginCallSetUp();
   // A failed block: the call state as before the block.
   void UndoCallSetUp();
@@ -115,6 +116,53 @@ class BlockExecutor {
   // End of block: the calls of the block are completed (G66 text stored,
   // call-stack entry of the new depth filled).
   void CompleteCalls();
+  // G65, G66 and G67 written as G words.
+  TokenResult MacroCallCode(std::int32_t code);
+  // The G65 (or, `modal`, the G66) rule: nesting check, argument mode.
+  TokenResult BeginMacroCall(bool modal);
+  // The M98 rule, also for row-0 special codes and the T-code call.
+  TokenResult SubprogramCall();
+  // A block sets up one call at most; later call words of it are ignored.
+  bool CallSetUpInBlock() const { return call_.subprogram || call_.macro || call_.modal; }
+  // Called before the block's first change of the call state.
+  void SaveCallState();
+  // End of a G66 block: its call text stored at the current macro level.
+  void StoreModalCall();
+  // Special codes (special_codes.cpp): library loaded, no special call
+  // pending, no call set up yet in the block.
+  bool SpecialCodesActive() const;
+  // A G word taken over by a special code: the result of the call set-up.
+  std::optional<TokenResult> SpecialGCode(Real value);
+  // The call rules of an M word before its address rule: a special code
+  // (the value becomes 98, or -1 when the code is consumed) and M98.
+  TokenResult MCodeCall(Real& value);
+  // The T-code call of option TCodeSub; nullopt when the T word is a tool.
+  std::optional<TokenResult> TCodeCall(Real value);
+  // A special code that makes a G65-style (or, `modal`, G66-style) call of
+  // `program`.
+  TokenResult SpecialMacroCall(std::int32_t program, bool modal, bool entryFlag);
+  // Argument specification II: I, J, K sets from #4 on.
+  struct ArgumentSets {
+    std::int32_t set = -1;  // no I, J or K yet
+    std::size_t lastAxis = 0;
+    // The variable of I (0), J (1) or K (2); nullopt beyond #33.
+    std::optional<std::int32_t> Next(std::size_t axis);
+  };
+  struct CallBlock {
+    bool subprogram = false;  // the M98 rule applied
+    bool macro = false;       // the G65 rule applied
+    bool modal = false;       // the G66 rule applied
+    // The called program when a special code or the first P of a call
+    // block chose it.
+    std::optional<std::int32_t> program;
+    ArgumentSets argumentSets;
+    // G66 call text: tokens written differently from the block (G65 for the
+    // G66, arguments with their expressions evaluated), by token index.
+    std::vector<std::pair<std::size_t, std::string>> callText;
+    // The state before the block's first change of the call state.
+    std::optional<MachineState> before;
+  };
+  CallBlock call_;
 
   // ---- Canned cycles: selection and capture of the cycle words (cycle_capture.cpp)
   // A word while a cycle is modal: the capture's result when the word ends
@@ -122,6 +170,10 @@ class BlockExecutor {
   std::optional<TokenResult> CaptureCycleWord(std::size_t letter, const PreparedToken& token);
   // G73, G74, G76-G79, G81-G89.
   void SelectCycle(std::int32_t code);
+  // X, Y, Z while a cycle is modal: the depth word ends its token.
+  std::optional<TokenResult> CaptureCycleAxis(std::size_t axis, Real value);
+  // A captured word is displayed unless option StpKotei shows the cycle as moves.
+  void DisplayCycleWord(char letter, Real value);
 
   void Display(char letter, Real value);
   void DisplayWhole(char letter, Real value);

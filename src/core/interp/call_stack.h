@@ -4,14 +4,26 @@
 // block, and the undoing of a call whose program cannot be run. Block
 // execution sets the calls up (call_setup.cpp); run control asks these
 // functions what to do and moves the editor.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "interp/machine_state.h"
+#include "interp/run_fields.h"
 #include "options/options_block.h"
 
 namespace osmet {
+
+// CallFrame::CallType of the two kinds of call.
+inline constexpr std::int32_t kSubprogramCallType = 98;
+inline constexpr std::int32_t kMacroCallType = 65;
+
+// The special codes: 4 rows of 10 entries (MacroCallNo, MacroCallOn), kept
+// row after row in RunFields::SpecialCodes and SpecialCodeFlags.
+inline constexpr std::size_t kSpecialCodeRows = 4;
+inline constexpr std::size_t kSpecialCodesPerRow = 10;
+static_assert(kSpecialCodeRows * kSpecialCodesPerRow == kSpecialCodeCount);
 
 // The call a block set up (ProgramControlCode 98 or OneShotG 65).
 struct CallRequest {
@@ -53,6 +65,10 @@ ReturnAction ReturnFromCall(MachineState& state);
 // active; marks it active (and restores CallPendingDepth for a special-code
 // text).
 std::optional<std::string> TakeModalCall(MachineState& state);
+
+// The special codes of the options (MacroCallNo, MacroCallOn) copied into
+// the run fields, whenever the options are applied.
+void CopySpecialCodes(RunFields& fields, const OptionsBlock& options);
 
 // DisplaySuppressed for a program about to run: a library program (number
 // above 7999) with option Lib_Skip, or any of the other suppressing

@@ -1,5 +1,6 @@
 // The G word rules of block execution.
 #include <cmath>
+#include <optional>
 
 #include "base/numbers.h"
 #include "interp/block_executor.h"
@@ -14,6 +15,11 @@ constexpr std::size_t kG92CopySystem = 7;
 
 TokenResult BlockExecutor::GWord(Real value) {
   const bool executing = block_.pass == kExecutingPass;
+  // A special code takes the G word over before any range or point check
+  // (G100, G12.1).
+  if (executing) {
+    if (const std::optional<TokenResult> call = SpecialGCode(value)) return *call;
+  }
   // Judged on the value as written: a rounded G-0.4 or G99.6 would pass.
   if (value < 0 || value >= 100) {
     return executing ? TokenResult::Fail(MsgId::GAddressOutOfRange) : TokenResult::EndBlock();
@@ -32,8 +38,13 @@ TokenResult BlockExecutor::GWord(Real value) {
     if (action == GAction::LatheThreadCycle) state_.ModalRecord[kMotionGroup] = code;
     return TokenResult::EndBlock();
   }
-  ApplyG(code);
-  if (code != 67) DisplayWhole('G', value);
+  if (action == GAction::MacroCall) {
+    const TokenResult call = MacroCallCode(code);
+    if (call.flow != BlockFlow::Continue) return call;
+  } else {
+    ApplyG(code);
+  }
+  if (code != 67 && !(action == GAction::CannedCycle && ops_.Options().StpKotei())) DisplayWhole('G', value);
   return TokenResult::Next();
 }
 
@@ -130,7 +141,7 @@ void BlockExecutor::ApplyG(std::int32_t code) {
       state_.Flags.ModalChanged = true;
       break;
     case GAction::NonModalOnly:
-    case GAction::MacroCall:  // completed by call set-up
+    case GAction::MacroCall:  // set up by GWord through MacroCallCode
     case GAction::EndBlock:
     case GAction::LatheThreadCycle:
       break;

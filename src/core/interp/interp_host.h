@@ -39,6 +39,15 @@ struct PathOutputTargets {
   friend bool operator==(const PathOutputTargets&, const PathOutputTargets&) = default;
 };
 
+// An executed block as the path outputs see it; the rest (shown words,
+// targets, modal state) is in the machine state and the run fields.
+struct ExecutedBlock {
+  const std::vector<std::string>& tokens;
+  bool motionPresent = false;
+  // A special code turned the block into a call.
+  bool startsSpecialCall = false;
+};
+
 class InterpreterHost {
  public:
   virtual ~InterpreterHost() = default;
@@ -64,8 +73,10 @@ class InterpreterHost {
   virtual bool BlockSkipSwitchOn() const { return false; }
   // A tool change: the drawing goes on in the next line colour.
   virtual void AdvanceLineColour() {}
-  // The executed block's words, for the straight-path and DNC-path outputs.
-  virtual void OutputBlockPath(const std::vector<std::string>& /*tokens*/) {}
+  // The executed block, for the straight-path and DNC-path outputs (after
+  // its words were shown, before its motion is drawn; never for a block that
+  // failed).
+  virtual void OutputBlockPath(const ExecutedBlock& /*block*/) {}
   // The diameter of `tool` in the tool list (the number after "(" in its
   // entry); 0 when the list gives none.
   virtual Real ToolListDiameter(std::int32_t /*tool*/) const { return 0; }

@@ -12,8 +12,17 @@ namespace osmet {
 
 // The blocks of the return made by the block just executed, from
 // RefIntermediate, RefTarget and the axes the block named
-// (fields.ReferenceAxes); empty when the block is no return or named no
-// axis.
+// (fields.ReferenceAxes); empty when the block is no return (OneShotG not 28,
+// 29, or 30 with no P or P 2 to 4) or named no axis. Call it after the
+// block's ExecuteBlock and before FinishBlock, which clears OneShotG.
+//  1. The intermediate point: "G0G90" (milling) or "G0" (lathe) and the named
+//     axes with their RefIntermediate values (work coordinates).
+//  2. The final move in machine coordinates, G28, G29 and G30 alike:
+//     "G53G<motion>G<distance>" (milling) or "G53G<motion>" (lathe) and the
+//     named axes with their RefTarget values; it also restores the modal
+//     values the first block replaced. A lathe G92 motion value is written
+//     after the axes, since that G word ends its block.
+// Values carry fields.Decimals decimals.
 std::vector<std::string> ReferenceReturnBlocks(const MachineState& state, const RunFields& fields);
 
 }  // namespace osmet

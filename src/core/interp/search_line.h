@@ -22,7 +22,10 @@ enum class SearchDirection {
 // `keyword` and whose number after the keyword equals `number`; nullopt when
 // there is none. Only rows whose text contains the keyword are tokenized; a
 // row the tokenizer refuses does not match (no message). `start` may lie
-// outside the program (the search then begins at the nearest end).
+// outside the program: before the end the search moves away from, it begins
+// at that end; past the end it moves toward, nothing is visited there (a
+// backward search from -1 finds nothing; a wrapping search from LineCount()
+// goes on from row 0).
 std::optional<std::size_t> SearchLine(const ProgramLines& lines, std::int64_t start, std::string_view keyword,
                                       SearchDirection direction, std::int32_t number, const LexerSettings& settings);
 

@@ -10,6 +10,7 @@
 // rest to the RunView.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "interp/persistent_store.h"
 #include "interp/run_fields.h"
 #include "options/osmet_op.h"
+#include "run/editor_lines.h"
 #include "run/run_ports.h"
 #include "sim/colours_line.h"
 #include "sim/motion_drawing.h"
@@ -151,39 +153,54 @@ class RunController : public InterpreterHost {
   std::int32_t ExecutingProgramNumber() const override;
   bool BlockSkipSwitchOn() const override { return switches_.OpSkip; }
   void AdvanceLineColour() override;
-  void OutputBlockPath(const std::vector<std::string>& tokens) override;
+  void OutputBlockPath(const ExecutedBlock& block) override;
   Real ToolListDiameter(std::int32_t tool) const override;
   void MarkToolRadius(const Vec3& position, Real radius) override;
 
  private:
-  // The steps of one block (run_step.cpp).
+  // One block step, its steps in order (run_step.cpp). Each returns false
+  // when the run stopped there.
   void BlockStep();
   bool ExecuteNextBlock(bool& motion);
-  bool ExpandReferenceReturn(bool& motion);
+  void ExecuteGeneratedEntry(bool& motion);
+  void ExecuteCycleEntry(bool& motion);
+  void ExpandReferenceReturn(bool& motion);
   bool MoveTool(bool motion);
   bool RunCannedCycle();
   void RunModalCall(bool motion);
-  void AdvanceCaret();
-  bool TransferCalls();
+  void AdvanceCaret(std::int64_t jumpRow);
+  bool ListActive() const;
   void CheckRunToTarget();
-  void ActOnControlCode();
-  // Calls and returns (run_calls.cpp).
+  void ActOnControlCode(bool wasActive);
+  // I, J, K, P, R (and L) of the word table.
+  void ClearBlockWords(bool repeatCountToo);
+
+  // Calls and returns through the document (run_calls.cpp).
+  bool TransferCalls();
   bool EnterCalledProgram();
-  bool ReturnToCaller();
-  bool JumpToSequence(std::int32_t sequence, std::size_t fromRow);
+  void ReturnFromCalledProgram();
+  // Continues at N(sequence), searched from `fromRow` with wrap-around;
+  // false (message shown, code -4) when there is none.
+  bool JumpToSequence(std::int32_t sequence, std::int64_t fromRow);
+  // DisplaySuppressed for the program about to run.
+  void SuppressDisplayFor(std::int32_t programNumber);
+
   // Display suppression and Tab fast-forward (run_display.cpp).
   bool DisplaySuppressedNow();
   void ScrollCaretToSecondRow();
-  // Stops of the run (run_commands.cpp).
+  // The interval of the chosen speed (WaitHigh, WaitMid, WaitLow).
+  int WaitInterval() const;
+
+  // Commands, stops and the end of the program (run_commands.cpp).
   void StopWith(RunEnd end);
   void EndOfProgramReset();
   void SetCommandsForCaret();
   void StartRun();
-  void SetTarget(long program, long row);
   void ClearTarget();
+  bool RewindTo(std::size_t program, bool executingLineMode);
+  PathRecord StartRecord() const;
   std::size_t CaretRow() const;
-  void SetCaretRow(std::size_t row);
-  int WaitInterval() const;
+  void SetCaretRow(std::int64_t row);
 
   RunPorts ports_;
   RunDrawing drawing_;
@@ -196,6 +213,7 @@ class RunController : public InterpreterHost {
 
   RunSwitches switches_;
   DrawSpeed speed_ = DrawSpeed::High;
+  int waitInterval_ = 0;  // milliseconds between two blocks of a paced run
   bool runActive_ = false;
   bool continuousRun_ = false;
   bool runCommandsEnabled_ = false;
@@ -210,9 +228,15 @@ class RunController : public InterpreterHost {
   std::uint64_t stepsExecuted_ = 0;
   std::size_t nextBlockProgram_ = 0;
   std::size_t nextBlockRow_ = 0;
+  EditorLines lines_;
+  // The blocks of a reference-point return, and of the canned cycle's hole.
   std::vector<std::string> generatedBlocks_;
   std::size_t generatedIndex_ = 0;
-  bool returnedFromCall_ = false;
+  std::vector<std::string> cycleBlocks_;
+  std::size_t cycleIndex_ = 0;
+  std::size_t cycleEntriesLeft_ = 0;
+  // The editor row where the caret was parked after running past the last row.
+  std::optional<std::size_t> pastEndAt_;  // of the list entry being executed, itself included
 };
 
 }  // namespace osmet

@@ -45,6 +45,13 @@ void PathStore::Clear() {
   buffer_.clear();
 }
 
+void PathStore::ReplaceFileRecords(std::span<const std::uint8_t> records) {
+  file_.Truncate(0);
+  fileRecords_ = 0;
+  file_.WriteAt(0, std::string_view(reinterpret_cast<const char*>(records.data()), records.size()));
+  fileRecords_ = records.size() / kPathRecordSize;
+}
+
 PathStoreReader::PathStoreReader(const PathStore& store) : store_(store) {}
 
 bool PathStoreReader::FillBlock() {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class PathStore {
   void Flush();
   // Clear: the file is truncated to zero length and the buffer emptied.
   void Clear();
+  // Opening a plot file: the file is recreated holding exactly `records`
+  // (consecutive 88-byte records); the records still in the buffer stay and
+  // follow them.
+  void ReplaceFileRecords(std::span<const std::uint8_t> records);
 
   std::uint64_t Count() const { return fileRecords_ + BufferedCount(); }
   std::uint64_t FileRecordCount() const { return fileRecords_; }

@@ -27,6 +27,9 @@ class DrawingExtents {
   void ClearPath();
   // Rewind: the report copy becomes -1000000 / +1000000.
   void ResetReport();
+  // Opening a plot file: the path extents become those stored in it (the
+  // report copy, which belongs to the run, is left as it is).
+  void SetPath(const Box3& path) { path_ = path; }
 
   const Box3& Path() const { return path_; }
   const Box3& Report() const { return report_; }

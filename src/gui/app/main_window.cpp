@@ -16,14 +16,19 @@
 #include "doc/nc_document.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_box.h"
+#include "gui/app/drawing_input.h"
+#include "gui/app/drawing_panel.h"
 #include "gui/app/edit_commands.h"
+#include "gui/app/editor_gate.h"
 #include "gui/app/function_bar.h"
 #include "gui/app/key_router.h"
 #include "gui/app/panel_host.h"
 #include "gui/app/status_bar_widget.h"
 #include "gui/app/tool_bar.h"
+#include "gui/base/key_state.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
+#include "gui/run/window_run.h"
 
 namespace osmet {
 
@@ -64,12 +69,16 @@ OsmetMainWindow::~OsmetMainWindow() {
   // Keys and application events reach nothing of the window from now on.
   delete keyRouter_;
   keyRouter_ = nullptr;
+  drawingInput_.reset();
+  run_.reset();
   if (started_) Guarded([this] { history_->Save(); });
   started_ = false;
 }
 
 void OsmetMainWindow::BuildWidgets() {
   editor_ = new NcEditor;
+  editorGate_ = new EditorGate(*editor_);
+  keys_ = new KeyStateTracker(this);
   editorHost_ = new PanelHost(editor_);
   drawing_ = new DrawingBox;
   drawingHost_ = new PanelHost(drawing_);
@@ -118,6 +127,15 @@ void OsmetMainWindow::BuildWidgets() {
   });
   connect(drawing_, &DrawingBox::popupRequested, this,
           [this](const QPoint& at) { commands_->DrawingPopup()->popup(at); });
+  connect(drawing_, &DrawingBox::resized, this, [this] {
+    if (drawingPanel_ != nullptr) drawingPanel_->Redraw();
+  });
+  connect(commands_->DrawingPopup(), &QMenu::aboutToShow, this, [this] {
+    for (const Command* item : ChildrenOf(TreeRoot(MenuTree::DrawingPopup))) {
+      if (!item->runs.empty()) commands_->SetEnabled(item->name, commands_->IsEnabled(item->runs));
+    }
+  });
+  connect(commands_->Menu("DrawMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::SyncDrawMenuChecks);
   connect(commands_->Menu("EditMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::UpdateEditEnabling);
   connect(commands_->Menu("FileMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::UpdateHistoryItems);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -177,12 +195,16 @@ void OsmetMainWindow::SetCommandEnabled(std::string_view name, bool enabled) {
 
 void OsmetMainWindow::UpdateEditEnabling() {
   const bool selected = editor_->textCursor().hasSelection();
-  SetCommandEnabled("EditUndo", editor_->document()->isUndoAvailable());
-  SetCommandEnabled("EditRedo", editor_->document()->isRedoAvailable());
-  for (std::string_view name : {"EditCut", "EditCopy", "EditAddCut", "EditAddCopy", "EditDelete"}) {
-    SetCommandEnabled(name, selected);
-  }
-  SetCommandEnabled("EditPaste", clipboardHasText_);
+  // While a run (or the drawing's keyboard cursor) holds the editor, nothing
+  // changes its text: the run reads it.
+  editorHeld_ = editorGate_->Blocked();
+  const bool editable = !editorHeld_;
+  SetCommandEnabled("EditUndo", editable && editor_->document()->isUndoAvailable());
+  SetCommandEnabled("EditRedo", editable && editor_->document()->isRedoAvailable());
+  for (std::string_view name : {"EditCut", "EditAddCut", "EditDelete"}) SetCommandEnabled(name, editable && selected);
+  for (std::string_view name : {"EditCopy", "EditAddCopy"}) SetCommandEnabled(name, selected);
+  SetCommandEnabled("EditPaste", editable && clipboardHasText_);
+  SetCommandEnabled("EditDeleteRow", editable);
   functionBar_->Refresh(functionBar_->ShownSet());
 }
 

@@ -32,15 +32,20 @@ namespace osmet {
 class CommandActions;
 class DocumentHistory;
 class DrawingBox;
+class DrawingInput;
+class DrawingPanel;
 class EditCommands;
+class EditorGate;
 class FunctionBar;
 class InstanceScratch;
 class KeyRouter;
+class KeyStateTracker;
 class MainToolBar;
 class NcDocument;
 class NcEditor;
 class PanelHost;
 class StatusBarWidget;
+class WindowRun;
 
 // The history items "Hist1".."Hist9" of the file menu.
 inline constexpr std::size_t kHistoryItems = 9;
@@ -81,6 +86,11 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   QWidget& EditorPanel() const;
   StatusBarWidget& StatusBar(int bar) const { return *statusBars_.at(static_cast<std::size_t>(bar)); }
   NcDocument* Document() const { return document_.get(); }
+  // Run control and the drawing state; they exist once StartUp has run.
+  WindowRun& Run() const { return *run_; }
+  DrawingPanel& DrawingState() const { return *drawingPanel_; }
+  const DrawingInput& DrawingMouse() const { return *drawingInput_; }
+  const EditorGate& EditorInput() const { return *editorGate_; }
   const TOsmetOp& Options() const { return op_; }
   bool DrawingShown() const;
   const std::string& DialogCaption(std::string_view dialog) const;
@@ -102,6 +112,8 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void RegisterDocumentCommands();
   void RegisterEditCommands();
   void RegisterViewCommands();
+  void RegisterRunCommands();
+  void RegisterDrawingCommands();
   void Handle(std::string_view name, std::function<void()> handler);
   void RunCommand(const std::string& name);
   // Runs core code; a core error is shown and gives false.
@@ -116,6 +128,8 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void PlaceWindow();
   void OpenStartDocument(const std::optional<std::string>& document);
   void LoadOffsetData();
+  // The drawing state and run control over the document (after it exists).
+  void MakeRunParts();
 
   // Applying the options (at start, and later after the settings program)
   void ApplyOptionsStep1();
@@ -123,6 +137,13 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void ApplyScriptCaptions();
   void ApplyStatusBarLayouts();
   void RefreshStatusTexts();
+  // The machine state the status bars show: run control's once it exists.
+  const MachineState& ShownState() const;
+  // The switches and the speed from their menu items.
+  void ApplyRunSwitches();
+  // The check marks of the drawing menu: speed and line colour in use.
+  void SyncDrawMenuChecks();
+  void AfterRunSteps();
 
   // Enabling, layout and views
   void UpdateEditEnabling();
@@ -147,7 +168,6 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   TKStrings atc_;
   TKStrings ctl_;
   PersistentStore store_;
-  MachineState state_;
   ShortcutMap shortcuts_;
   SystemFileTimes fileTimes_;
   std::string parameterFile_;
@@ -155,9 +175,13 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   std::unique_ptr<InstanceScratch> scratch_;
   std::unique_ptr<DocumentHistory> history_;
   std::unique_ptr<NcDocument> document_;
+  std::unique_ptr<DrawingPanel> drawingPanel_;
+  std::unique_ptr<WindowRun> run_;
+  std::unique_ptr<DrawingInput> drawingInput_;
   bool started_ = false;
   bool editorWidthPlaced_ = false;
   bool clipboardHasText_ = false;
+  bool editorHeld_ = false;  // the edit items were last enabled for a held editor
 
   // Widgets and wiring
   CommandActions* commands_ = nullptr;
@@ -171,6 +195,8 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   FunctionBar* functionBar_ = nullptr;
   std::array<StatusBarWidget*, kStatusBarCount> statusBars_{};
   KeyRouter* keyRouter_ = nullptr;
+  KeyStateTracker* keys_ = nullptr;
+  EditorGate* editorGate_ = nullptr;
   std::unique_ptr<EditCommands> editCommands_;
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
 };

@@ -9,6 +9,7 @@
 #include "doc/document_history.h"
 #include "doc/nc_document.h"
 #include "gui/app/command_actions.h"
+#include "gui/app/drawing_panel.h"
 #include "gui/app/edit_commands.h"
 #include "gui/app/main_window.h"
 #include "gui/app/panel_host.h"
@@ -18,21 +19,13 @@
 #include "sim/view_select.h"
 
 namespace osmet {
-namespace {
-
-// Items whose check mark is all there is to them until run control reads it.
-constexpr std::string_view kStateItems[] = {
-    "Op_Stop",  "Op_Skip",    "St_Path",    "DNC_Path",   "ResultMode", "SpeedHigh",  "SpeedMid",
-    "SpeedLow", "LineColor1", "LineColor2", "LineColor3", "LineColor4", "LineColor5", "LineColor6",
-};
-
-}  // namespace
 
 void OsmetMainWindow::RegisterCommands() {
   RegisterDocumentCommands();
   RegisterEditCommands();
   RegisterViewCommands();
-  for (std::string_view name : kStateItems) Handle(name, [] {});
+  RegisterRunCommands();
+  RegisterDrawingCommands();
   Handle("FileExit", [this] { close(); });
   Handle("LineNo", [this] { editor_->SetLineNumbersVisible(commands_->IsChecked("LineNo")); });
   Handle("Version", [this] { ShowAboutBox(); });
@@ -91,6 +84,8 @@ void OsmetMainWindow::ApplyView(ViewKind view) {
     tool->setChecked(controls.buttonDown[button]);
     tool->setVisible(controls.buttonsVisible);
   }
+  SetCommandEnabled("ByougaRotate", controls.rotateEnabled);
+  if (drawingPanel_ != nullptr) drawingPanel_->ShowView(view);
 }
 
 void OsmetMainWindow::SwitchScreen() {

@@ -10,6 +10,8 @@
 #include "doc/nc_document.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_box.h"
+#include "gui/app/drawing_input.h"
+#include "gui/app/drawing_panel.h"
 #include "gui/app/function_bar.h"
 #include "gui/app/key_router.h"
 #include "gui/app/main_window.h"
@@ -20,6 +22,7 @@
 #include "gui/base/qt_fonts.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
+#include "gui/run/window_run.h"
 
 namespace osmet {
 namespace {
@@ -78,10 +81,15 @@ void OsmetMainWindow::ApplyOptionsStep2() {
   drawing_->SetBackground(QColorFromColour(options.Color_BackGround()));
   ApplyStatusBarLayouts();
   Guarded([this] { op_.LoadPostTable(cp932::ToUtf8(op_.Options().PstName()), ui_); });
+  if (run_ != nullptr) {
+    run_->ApplyOptions();
+    drawingInput_->ApplyOptions(options);
+    drawingPanel_->Redraw();
+  }
 }
 
 void OsmetMainWindow::ApplyStatusBarLayouts() {
-  const StatusItemInputs inputs{state_, op_.Options().NCDecimal(), op_.Options().Ono_Adress()};
+  const StatusItemInputs inputs{ShownState(), op_.Options().NCDecimal(), op_.Options().Ono_Adress()};
   const std::array<PanelHost*, 3> hosts = {mainHost_, editorHost_, drawingHost_};
   for (std::size_t bar = 0; bar < kStatusBarCount; ++bar) {
     const StatusBarConf& record = op_.StatusBars()[bar];
@@ -93,7 +101,7 @@ void OsmetMainWindow::ApplyStatusBarLayouts() {
 }
 
 void OsmetMainWindow::RefreshStatusTexts() {
-  const StatusItemInputs inputs{state_, op_.Options().NCDecimal(), op_.Options().Ono_Adress()};
+  const StatusItemInputs inputs{ShownState(), op_.Options().NCDecimal(), op_.Options().Ono_Adress()};
   std::vector<std::string> entries;
   if (document_ != nullptr) {
     for (const ProgramEntry& entry : document_->Index().Entries()) entries.push_back(entry.displayEntry);

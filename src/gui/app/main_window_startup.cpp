@@ -21,6 +21,7 @@
 #include "gui/app/panel_host.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
+#include "gui/run/window_run.h"
 #include "sim/view_select.h"
 
 namespace osmet {
@@ -63,6 +64,7 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
                                            *history_, DocumentPorts{*editor_, ui_, fileTimes_, *this});
   document_->ApplyOptions();
   editor_->SetNumberProtection(true, document_->Dialect().NumberEndColumn());
+  if (!Guarded([this] { MakeRunParts(); })) return StartOutcome::Terminate;
 
   ApplyEditorWidth();
   const OptionsBlock& options = op_.Options();
@@ -71,6 +73,7 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
       {"DNC_Path", options.Dnc_Path()}, {"ResultMode", options.ResultMode()},
   };
   for (const auto& [name, checked] : switches) commands_->SetChecked(name, checked);
+  ApplyRunSwitches();
   ApplyView(ViewOfOption(op_.Options().BView()));
   if (FileExists(history_->File())) Guarded([this] { history_->Load(); });
   OpenStartDocument(arguments.document);
@@ -160,6 +163,8 @@ void OsmetMainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // No block runs on behind the close query.
+  if (run_->Going()) run_->Do(&RunController::Stop);
   bool mayClose = false;
   Guarded([&] { mayClose = document_->AskSaveChanges(); });
   if (!mayClose) {

@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, DefaultFunctionBarFollowsTheModifierHeld) {
   ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
   const FunctionBar& bar = Window().FunctionKeys();
   ExpectBar(bar, FunctionKeySet::Plain, &FunctionRow::plain);
-  EXPECT_FALSE(bar.Button(5).isEnabled());  // run control comes later
+  EXPECT_FALSE(bar.Button(5).isEnabled());  // F5 waits for a Rewind
 
   test::SendKey(EditorWidget(), QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
   ExpectBar(bar, FunctionKeySet::Shift, &FunctionRow::shift);
@@ -285,13 +285,13 @@ TEST_F(MainWindowTest, ItemsWithoutAnActionYetArePresentAndDisabled) {
   WriteDefaults();
   ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
   const CommandActions& commands = Window().Commands();
-  for (const char* name : {"FileNCReport", "DrawStart", "DrawStep", "Find", "ProgramList", "ByougaZoomBox", "OptionSet",
-                           "Script", "DrawBreakPoint", "PopClear"}) {
+  for (const char* name : {"FileNCReport", "DrawStart", "DrawStep", "Find", "ProgramList", "Mejer", "OptionSet",
+                           "Script", "DrawBreakPoint", "PopListSearch"}) {
     ASSERT_NE(commands.Action(name), nullptr) << name;
     EXPECT_FALSE(commands.IsEnabled(name)) << name;
   }
   for (const char* name : {"FileNew", "FileOpen", "FileSave", "EditSelectAll", "EditDeleteRow", "ViewXZ", "Op_Stop",
-                           "ByougaShow", "NextPro", "FileExit", "Version"}) {
+                           "ByougaShow", "NextPro", "FileExit", "Version", "DrawRewind", "ByougaZoomBox"}) {
     EXPECT_TRUE(commands.IsEnabled(name)) << name;
   }
 }

@@ -1,0 +1,130 @@
+#include "cli/run_arguments.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "base/cp932.h"
+#include "base/errors.h"
+#include "cli/parameter_file_option.h"
+#include "options/option_text.h"
+#include "options/value_text.h"
+
+namespace osmet::cli {
+namespace {
+
+constexpr std::int64_t kMaxPictureSide = 8192;
+constexpr std::int64_t kMaxProgramNumber = 9999;
+
+constexpr std::array<std::pair<std::string_view, ViewKind>, 5> kViewNames = {{
+    {"xy", ViewKind::XY},
+    {"yz", ViewKind::YZ},
+    {"xz", ViewKind::XZ},
+    {"xyz", ViewKind::XYZ},
+    {"lathe", ViewKind::Lathe},
+}};
+
+std::int64_t ParseCount(std::string_view option, std::string_view text, std::int64_t low, std::int64_t high) {
+  const std::optional<std::int64_t> value = ParseInteger(text, low, high);
+  if (!value || text.starts_with('+')) {
+    throw UsageError(std::string(option) + " takes a whole number from " + IntegerText(low) + " to " +
+                     IntegerText(high) + ", not \"" + std::string(text) + "\"");
+  }
+  return *value;
+}
+
+// "NAME=VALUE": the option by its name, the value as `osmet options show`
+// prints it (UTF-8 here, Shift-JIS in the options).
+void SetOption(TOsmetOp& op, std::string_view setting) {
+  const std::size_t equals = setting.find('=');
+  if (equals == std::string_view::npos)
+    throw UsageError("--set takes NAME=VALUE, not \"" + std::string(setting) + "\"");
+  const std::string_view name = setting.substr(0, equals);
+  try {
+    SetOptionFromText(op, name, cp932::FromUtf8(setting.substr(equals + 1)));
+  } catch (const ConversionError& error) {
+    throw UsageError("--set " + std::string(setting) + ": " + cp932::ToUtf8(error.Text()));
+  }
+}
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  std::function<void(RunArguments&, const std::string&)> apply;
+};
+
+const std::vector<OptionSpec>& OptionSpecs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--set", true, [](RunArguments& a, const std::string& v) { SetOption(a.op, v); }},
+      {"--program", true,
+       [](RunArguments& a, const std::string& v) {
+         a.program = static_cast<std::int32_t>(ParseCount("--program", v, 1, kMaxProgramNumber));
+       }},
+      {"--lathe", false, [](RunArguments& a, const std::string&) { a.view = ViewKind::Lathe; }},
+      {"--view", true, [](RunArguments& a, const std::string& v) { a.view = ParseView(v); }},
+      {"--dat", true, [](RunArguments& a, const std::string& v) { a.dataFile = v; }},
+      {"--skip", false, [](RunArguments& a, const std::string&) { a.blockSkip = true; }},
+      {"--optional-stop", false, [](RunArguments& a, const std::string&) { a.optionalStop = true; }},
+      {"--max-blocks", true,
+       [](RunArguments& a, const std::string& v) {
+         a.maxBlocks =
+             static_cast<std::uint64_t>(ParseCount("--max-blocks", v, 1, std::numeric_limits<std::int64_t>::max()));
+       }},
+      {"--vars", true, [](RunArguments& a, const std::string& v) { a.variables = ParseVariableList(v); }},
+      {"--path", false, [](RunArguments& a, const std::string&) { a.pathRecords = true; }},
+      {"--png", true, [](RunArguments& a, const std::string& v) { a.picture = v; }},
+      {"--size", true, [](RunArguments& a, const std::string& v) { std::tie(a.width, a.height) = ParseSize(v); }},
+  };
+  return specs;
+}
+
+const OptionSpec& FindSpec(const std::string& arg) {
+  for (const OptionSpec& spec : OptionSpecs()) {
+    if (spec.name == arg) return spec;
+  }
+  throw UsageError("unknown option " + arg + "\n" + std::string(kRunUsage));
+}
+
+}  // namespace
+
+ViewKind ParseView(std::string_view name) {
+  for (const auto& [viewName, view] : kViewNames) {
+    if (viewName == name) return view;
+  }
+  throw UsageError("--view takes xy, yz, xz, xyz or lathe, not \"" + std::string(name) + "\"");
+}
+
+// "WxH", each side 1..8192.
+std::pair<int, int> ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) throw UsageError("--size takes WxH, not \"" + std::string(text) + "\"");
+  return {static_cast<int>(ParseCount("--size", text.substr(0, x), 1, kMaxPictureSide)),
+          static_cast<int>(ParseCount("--size", text.substr(x + 1), 1, kMaxPictureSide))};
+}
+
+RunArguments ReadRunArguments(std::vector<std::string> args) {
+  RunArguments arguments;
+  arguments.op = TakeParameterFileOption(args);
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      positional.insert(positional.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (!args[i].starts_with("--")) {
+      positional.push_back(args[i]);
+      continue;
+    }
+    const OptionSpec& spec = FindSpec(args[i]);
+    if (spec.takesValue && i + 1 == args.size()) throw UsageError(args[i] + " needs a value");
+    spec.apply(arguments, spec.takesValue ? args[++i] : std::string());
+  }
+  if (positional.size() != 1) throw UsageError(std::string(kRunUsage));
+  arguments.document = positional[0];
+  return arguments;
+}
+
+}  // namespace osmet::cli

@@ -1,0 +1,111 @@
+#include "gui/app/drawing_panel.h"
+
+#include <QTimer>
+
+#include "gui/app/drawing_box.h"
+#include "sim/motion_tolerances.h"
+#include "sim/projection.h"
+#include "sim/render_marks.h"
+#include "sim/view_select.h"
+#include "sim/zoom.h"
+
+namespace osmet {
+
+DrawingPanel::DrawingPanel(DrawingBox& box, const TOsmetOp& op, Ui& ui, const std::string& pathFile)
+    : box_(box), op_(op), ui_(ui), paths_(pathFile) {
+  TakeAreaSize();
+}
+
+void DrawingPanel::AttachRun(RunFields& fields, const MachineState& state, const PersistentStore& offsets) {
+  fields_ = &fields;
+  state_ = &state;
+  offsets_ = &offsets;
+  fields.MillingMode = view_.MillingMode();
+}
+
+LiveDrawing DrawingPanel::Live() { return {box_.PictureCanvas(), view_, extents_, mark_, Background()}; }
+
+DrawingScene DrawingPanel::Scene() {
+  const OptionsBlock& options = op_.Options();
+  const MarkSetting marks = fields_ != nullptr ? MarkSettingOf(*fields_, *state_, *offsets_) : MarkSetting{};
+  return {paths_,    redrawOrigin_, view_, extents_, mark_, options, marks, MotionTolerances::FromOptions(options),
+          drawTuned_};
+}
+
+void DrawingPanel::TakeAreaSize() {
+  view_.AreaWidth = box_.PictureCanvas().Width();
+  view_.AreaHeight = box_.PictureCanvas().Height();
+}
+
+void DrawingPanel::Redraw() {
+  TakeAreaSize();
+  DrawingScene scene = Scene();
+  const ReplayOutcome outcome = osmet::Redraw(box_.PictureCanvas(), scene);
+  Refresh();
+  if (outcome.Warning) {
+    // Never from inside the resize or paint that asked for the picture.
+    QTimer::singleShot(0, &box_, [this, outcome] { ReportReplayWarning(ui_, outcome); });
+  }
+  if (afterRedraw_) afterRedraw_();
+}
+
+void DrawingPanel::RedrawIf(bool changed) {
+  if (changed) Redraw();
+}
+
+void DrawingPanel::ShowView(ViewKind view) {
+  if (fields_ != nullptr) {
+    SetView(view_, *fields_, view);
+  } else {
+    view_.View = view;
+  }
+  Redraw();
+}
+
+void DrawingPanel::Fit() {
+  TakeAreaSize();
+  RedrawIf(osmet::Fit(view_, extents_, ui_));
+}
+
+void DrawingPanel::ZoomUp() {
+  TakeAreaSize();
+  RedrawIf(osmet::ZoomUp(view_, op_.Options().ZoomScale()));
+}
+
+void DrawingPanel::ZoomDown() {
+  TakeAreaSize();
+  RedrawIf(osmet::ZoomDown(view_, op_.Options().ZoomScale(), ui_));
+}
+
+void DrawingPanel::RotateReset() {
+  TakeAreaSize();
+  RedrawIf(osmet::RotateReset(view_, ui_));
+}
+
+void DrawingPanel::Clear(const PathRecord& currentRecord) {
+  TakeAreaSize();
+  DrawingScene scene = Scene();
+  ClearDrawing(box_.PictureCanvas(), scene, currentRecord);
+  Refresh();
+}
+
+void DrawingPanel::ChooseLineColour(std::int32_t tag) { lineColours_.ChooseLineColour(op_.Options(), tag); }
+
+void DrawingPanel::Refresh() { box_.update(); }
+
+void DrawingPanel::Rewound(const PathRecord& start) {
+  Canvas& canvas = box_.PictureCanvas();
+  mark_.Erase(canvas, Background());
+  const Vec3 g92Shift = state_ != nullptr ? state_->G92Shift : Vec3{};
+  const PixelPoint at = Projection(view_).PixelOf(DrawingCoordinates(view_, {start.X, start.Y, start.Z}, g92Shift));
+  canvas.MoveTo(at.x, at.y);
+  mark_.Draw(canvas, Background());
+  Refresh();
+}
+
+void DrawingPanel::ToolCircleStored() {
+  // The replay draws the circle around the point it belongs to.
+  if (op_.Options().ShowDrill()) Redraw();
+}
+
+}  // namespace osmet

@@ -1,0 +1,36 @@
+#pragma once
+// The idle handler of a run: while run control has a run active, a
+// zero-interval timer steps it. Each tick runs idle passes for about one
+// frame (kSliceMilliseconds) and then yields to the event loop, so that Esc,
+// Tab, the menus and the repaint of the picture stay responsive however fast
+// the blocks go.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "run/run_controller.h"
+
+namespace osmet {
+
+class RunDriver : public QObject {
+ public:
+  static constexpr int kSliceMilliseconds = 15;
+
+  // `afterTick` runs after every tick (the displays catch up).
+  RunDriver(RunController& controller, std::function<void()> afterTick, QObject* parent = nullptr);
+
+  // Starts the ticks when a run is active (after every command that may
+  // have started one, and after the wait timer).
+  void Kick();
+  bool Ticking() const { return idle_.isActive(); }
+
+ private:
+  void Tick();
+
+  RunController& controller_;
+  std::function<void()> afterTick_;
+  QTimer idle_;
+};
+
+}  // namespace osmet
