@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "base/program_folder.h"
 #include "cli/commands.h"
+#include "cli/dxf_export.h"
 #include "cli/parameter_file_option.h"
 #include "cli/run_arguments.h"
 #include "cli/run_console_ui.h"
@@ -18,7 +18,7 @@
 #include "cli/run_report.h"
 #include "cli/run_scratch.h"
 #include "options/value_text.h"
-#include "sim/drawing_files.h"
+#include "sim/motion_tolerances.h"
 #include "sim/plot_file.h"
 #include "sim/render_marks.h"
 #include "sim/tool_mark.h"
@@ -64,8 +64,7 @@ PlotArguments ReadPlotArguments(std::vector<std::string> args) {
     } else if (arg == "--png") {
       arguments.picture = value();
     } else if (arg == "--dxf") {
-      arguments.dxf = value();
-      if (DrawingFileTypeOf(arguments.dxf) != DrawingFileType::Dxf) throw UsageError("--dxf takes a .dxf file name");
+      arguments.dxf = DxfFileArgument(value());
     } else if (arg.starts_with("--")) {
       throw UsageError("unknown option " + arg + "\n" + std::string(kUsage));
     } else {
@@ -111,11 +110,8 @@ void DrawPicture(OpenedPlot& plot, const PlotArguments& arguments, Ui& ui) {
 
 bool WriteDxf(OpenedPlot& plot, const PlotArguments& arguments, Ui& ui) {
   const OptionsBlock& options = arguments.op.Options();
-  const bool lathe = arguments.view.value_or(ViewOfOption(options.BView())) == ViewKind::Lathe;
-  const DxfSettings settings{lathe, MotionTolerances::FromOptions(options), DxfColours::FromOptions(options)};
-  int colourIndex = 0;
-  DrawingData drawing{plot.Store(), plot.Extents(), plot.Origin(), colourIndex};
-  return SaveDrawingFile(arguments.dxf, drawing, settings, ProgramFolder(), ui);
+  const ViewKind view = arguments.view.value_or(ViewOfOption(options.BView()));
+  return WriteDxfExport(arguments.dxf, plot.Store(), plot.Extents(), plot.Origin(), view, options, ui);
 }
 
 }  // namespace

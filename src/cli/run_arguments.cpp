@@ -9,6 +9,7 @@
 
 #include "base/cp932.h"
 #include "base/errors.h"
+#include "cli/dxf_export.h"
 #include "cli/parameter_file_option.h"
 #include "options/option_text.h"
 #include "options/value_text.h"
@@ -77,6 +78,10 @@ const std::vector<OptionSpec>& OptionSpecs() {
       {"--path", false, [](RunArguments& a, const std::string&) { a.pathRecords = true; }},
       {"--png", true, [](RunArguments& a, const std::string& v) { a.picture = v; }},
       {"--size", true, [](RunArguments& a, const std::string& v) { std::tie(a.width, a.height) = ParseSize(v); }},
+      {"--straight-path", true, [](RunArguments& a, const std::string& v) { a.straightPath = v; }},
+      {"--dnc-path", true, [](RunArguments& a, const std::string& v) { a.dncPath = v; }},
+      {"--plot", true, [](RunArguments& a, const std::string& v) { a.plotFile = v; }},
+      {"--dxf", true, [](RunArguments& a, const std::string& v) { a.dxfFile = DxfFileArgument(v); }},
   };
   return specs;
 }

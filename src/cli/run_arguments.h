@@ -2,7 +2,11 @@
 // The arguments of `osmet run`:
 //   [--prm FILE] [--set NAME=VALUE]... [--program N] [--lathe | --view xy|yz|xz|xyz|lathe]
 //   [--dat FILE] [--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path]
-//   [--png FILE] [--size WxH] [--] DOCUMENT
+//   [--png FILE] [--size WxH] [--straight-path FILE] [--dnc-path FILE] [--plot FILE]
+//   [--dxf FILE] [--] DOCUMENT
+// The four files are written after the run: the straight path and the DNC
+// path (each switched on for the run by its option), the path store as a
+// plot file, and its DXF export (a ".dxf" name).
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +39,11 @@ struct RunArguments {
   std::vector<VariableRange> variables;
   bool pathRecords = false;
   std::string picture;  // PNG file; empty: none
+  // The files written after the run; empty: none.
+  std::string straightPath;
+  std::string dncPath;
+  std::string plotFile;
+  std::string dxfFile;
   // The drawing area, and the size of the picture.
   int width = kDefaultAreaWidth;
   int height = kDefaultAreaHeight;
@@ -52,6 +61,6 @@ std::pair<int, int> ParseSize(std::string_view text);
 inline constexpr std::string_view kRunUsage =
     "usage: osmet run [--prm FILE] [--set NAME=VALUE]... [--program N] [--lathe | --view xy|yz|xz|xyz|lathe] "
     "[--dat FILE] [--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] "
-    "DOCUMENT";
+    "[--straight-path FILE] [--dnc-path FILE] [--plot FILE] [--dxf FILE] DOCUMENT";
 
 }  // namespace osmet::cli

@@ -1,12 +1,16 @@
 // osmet run: runs a program of an NC document as the workbench's run
 // control does, without a window, and prints what the run would show, how it
-// ended, and on request the variables, the path records and the picture.
+// ended, and on request the variables, the path records and the picture; on
+// request it writes the straight and DNC paths, the plot file and the DXF.
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "base/atomic_file.h"
 #include "base/messages.h"
 #include "cli/commands.h"
+#include "cli/dxf_export.h"
 #include "cli/run_arguments.h"
 #include "cli/run_console_ui.h"
 #include "cli/run_document.h"
@@ -18,7 +22,9 @@
 #include "doc/index_file.h"
 #include "interp/calc.h"
 #include "options/value_text.h"
+#include "run/path_output.h"
 #include "sim/motion_tolerances.h"
+#include "sim/plot_file.h"
 #include "sim/render_marks.h"
 #include "sim/tool_mark.h"
 
@@ -26,7 +32,16 @@ namespace osmet::cli {
 namespace {
 
 constexpr std::string_view kDocumentCopy = "document.nc";
-constexpr std::string_view kPathStore = "paths.$$$";
+
+struct PathFileOption {
+  std::string RunArguments::*file;
+  PathKind path;
+};
+
+constexpr std::array<PathFileOption, 2> kPathFileOptions = {{
+    {&RunArguments::straightPath, PathKind::Straight},
+    {&RunArguments::dncPath, PathKind::Dnc},
+}};
 
 // The document indexed into the scratch folder as opening it would.
 // UsageError when it cannot be read or indexed.
@@ -79,6 +94,23 @@ void DrawPicture(HeadlessRun& run, PersistentStore& data, const RunArguments& ar
   WritePathPicture(arguments.picture, arguments.width, arguments.height, scene, ui);
 }
 
+// Each path asked for as it stands when the run came to rest, however it
+// ended: its lines and the closing "%".
+void WritePathFiles(const RunArguments& arguments, const PathOutput& paths) {
+  for (const auto& [file, path] : kPathFileOptions) {
+    if (!(arguments.*file).empty()) WriteFileAtomic(arguments.*file, paths.FileText(path));
+  }
+}
+
+// The plot file and the DXF of the drawing. False when the DXF could not be
+// written (the message is shown).
+bool WriteDrawingFiles(HeadlessRun& run, const RunArguments& arguments, Ui& ui) {
+  if (!arguments.plotFile.empty()) SavePlotFile(arguments.plotFile, run.Paths(), run.Extents());
+  if (arguments.dxfFile.empty()) return true;
+  return WriteDxfExport(arguments.dxfFile, run.Paths(), run.Extents(), run.RedrawOrigin(), run.View().View,
+                        arguments.op.Options(), ui);
+}
+
 }  // namespace
 
 int RunRun(Context& context) {
@@ -90,7 +122,7 @@ int RunRun(Context& context) {
   const std::size_t program = ChosenProgram(arguments, document);
 
   ConsoleUi ui(context.out);
-  HeadlessRun run(arguments, document, data, ui, scratch.File(std::string(kPathStore)));
+  HeadlessRun run(arguments, document, data, ui, scratch);
   CheckVariables(run, data, arguments);
   if (!run.Run(program, SwitchesOf(arguments), arguments.maxBlocks)) {
     context.err << "osmet run: the run could not start\n";
@@ -109,6 +141,8 @@ int RunRun(Context& context) {
   }
   if (arguments.pathRecords) PrintPathRecords(context.out, run.Paths());
   if (!arguments.picture.empty()) DrawPicture(run, data, arguments, ui);
+  WritePathFiles(arguments, run.Controller().PathOutputs());
+  if (!WriteDrawingFiles(run, arguments, ui)) return kExitFailure;
   return RunExitStatus(controller.LastEnd());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The private scratch folder of one `osmet run`: the indexed copy of the
-// document and the path store live there, and it is removed with everything
-// in it when the run is over.
+// document, the path store and the path files the run control writes live
+// there, and it is removed with everything in it when the run is over.
 
 #include <string>
 
@@ -16,6 +16,7 @@ class RunScratchFolder {
   RunScratchFolder(const RunScratchFolder&) = delete;
   RunScratchFolder& operator=(const RunScratchFolder&) = delete;
 
+  const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:

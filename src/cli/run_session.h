@@ -10,6 +10,7 @@
 #include "base/ui.h"
 #include "cli/run_arguments.h"
 #include "cli/run_document.h"
+#include "cli/run_scratch.h"
 #include "interp/persistent_store.h"
 #include "run/run_controller.h"
 #include "sim/colours_line.h"
@@ -42,9 +43,10 @@ class SilentMotionDrawing final : public MotionDrawing {
 
 class HeadlessRun {
  public:
-  // The view is --view (or the option BView), the drawing area --size.
+  // The view is --view (or the option BView), the drawing area --size. The
+  // path store and the files of the straight and DNC paths go to `scratch`.
   HeadlessRun(RunArguments& arguments, DocumentView& document, PersistentStore& data, Ui& ui,
-              const std::string& pathStoreFile);
+              const RunScratchFolder& scratch);
 
   // Shows program `program`, rewinds to it, sets the switches and runs until
   // the run comes to rest or `maxBlocks` blocks were stepped. False when
@@ -73,8 +75,10 @@ class HeadlessRun {
 };
 
 // The switches of the run: the optional stop and block skip of the options
-// (OP_Stop, OP_Skip), turned on by --optional-stop and --skip, and the
-// fast drawing mode of the option ResultMode. No path files are written.
+// (OP_Stop, OP_Skip), turned on by --optional-stop and --skip, the fast
+// drawing mode of the option ResultMode, and the straight and DNC paths,
+// on only when --straight-path or --dnc-path names a file for them (the
+// start-up options ST_Path and Dnc_Path name none).
 RunSwitches SwitchesOf(const RunArguments& arguments);
 
 }  // namespace osmet::cli

@@ -3,23 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "base/cp932.h"
 #include "base/fixed_files.h"
 #include "base/messages.h"
 #include "base/program_folder.h"
-#include "cli/run_arguments.h"
 #include "cli/run_cli.h"
-#include "cli/run_console_ui.h"
-#include "cli/run_document.h"
-#include "cli/run_scratch.h"
-#include "cli/run_session.h"
-#include "doc/index_file.h"
+#include "cli/scoped_home.h"
 #include "sim/dxf_sample_header.h"
 #include "sim/dxf_writer.h"
 #include "sim/plot_file.h"
@@ -35,40 +26,10 @@ constexpr std::string_view kProgram =
     "%\r\nO0001\r\nG90 G0 X10. Y5. Z2.\r\nG1 Z-2. F200\r\nG2 X30. Y5. I10.\r\nG3 X10. Y5. R10.\r\n"
     "G18 G2 X20. I5.\r\nG17 G0 Z50.\r\nM30\r\n%\r\n";
 
-// The program folder of one test.
-class ScopedHome {
- public:
-  explicit ScopedHome(const std::string& folder) {
-    if (const char* old = std::getenv("OSMET_HOME")) old_ = old;
-    ::setenv("OSMET_HOME", folder.c_str(), 1);
-  }
-  ~ScopedHome() {
-    if (old_) {
-      ::setenv("OSMET_HOME", old_->c_str(), 1);
-    } else {
-      ::unsetenv("OSMET_HOME");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
-// Runs the document as `osmet run` does and saves the drawing as a plot file.
+// Runs the document and saves its drawing as a plot file.
 void SavePlotOfRun(const std::string& document, const std::string& plotFile) {
-  RunArguments arguments = ReadRunArguments({document});
-  const RunScratchFolder scratch;
-  const ProgramDialect dialect = ProgramDialect::FromOptions(arguments.op.Options());
-  const std::string copy = scratch.File("document.nc");
-  const IndexResult index = IndexFile(document, copy, dialect, arguments.op.Options().UnixOption());
-  ASSERT_TRUE(index.Ok());
-  DocumentView view(copy, index.programs, dialect);
-  PersistentStore data;
-  std::ostringstream messages;
-  ConsoleUi ui(messages);
-  HeadlessRun run(arguments, view, data, ui, scratch.File("paths.$$$"));
-  ASSERT_TRUE(run.Run(0, SwitchesOf(arguments), 100000));
-  SavePlotFile(plotFile, run.Paths(), run.Extents());
+  const CliResult run = RunCli({"run", "--plot", plotFile, document});
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
 }
 
 std::size_t CountLinesStartingWith(const std::string& out, const std::string& prefix) {
@@ -84,7 +45,7 @@ class PlotCommand : public ::testing::Test {
  protected:
   test::TempDir dir;
   test::TempDir home;
-  ScopedHome scopedHome{home.Path()};
+  test::ScopedHome scopedHome{home.Path()};
 };
 
 TEST_F(PlotCommand, PictureOfTheSavedDrawingIsThePictureOfTheRun) {

@@ -1,18 +1,25 @@
 // osmet run: the messages of the run, the summary, the exit status, and the
-// variables, path records and picture on request.
+// variables, path records, picture, path files, plot file and DXF on request.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/messages.h"
+#include "base/program_folder.h"
 #include "cli/cli.h"
 #include "cli/run_cli.h"
 #include "cli/run_console_ui.h"
+#include "cli/scoped_home.h"
 #include "interp/persistent_store.h"
 #include "options/osmet_op.h"
+#include "sim/dxf_sample_header.h"
+#include "sim/dxf_writer.h"
+#include "sim/path_record.h"
+#include "sim/plot_file.h"
 #include "support/temp_dir.h"
 
 namespace osmet::cli {
@@ -219,6 +226,8 @@ TEST(RunCommand, RefusesBadUsageAndUnreadableFiles) {
       {"run", "--vars", "34", document},
       {"run", "--prm", dir.File("none.prm"), document},
       {"run", "--dat", dir.File("none.dat"), document},
+      {"run", "--dxf", dir.File("part.txt"), document},
+      {"run", "--straight-path", dir.File("missing-folder/st.nc"), document},
       {"run", dir.File("none.nc")},
       {"run", notNc},
   };
@@ -227,6 +236,145 @@ TEST(RunCommand, RefusesBadUsageAndUnreadableFiles) {
     EXPECT_EQ(run.status, kExitUsage) << args[1] << ' ' << run.out;
     EXPECT_TRUE(run.err.starts_with("osmet run: ")) << run.err;
   }
+}
+
+// The files a run writes, in a folder of their own; the document in another,
+// and the program folder in a third.
+class RunCommandFiles : public ::testing::Test {
+ protected:
+  CliResult Run(const std::string& program, std::vector<std::string> args) {
+    args.insert(args.begin(), "run");
+    args.push_back(documents.Write("a.nc", program));
+    return RunCli(args);
+  }
+
+  static std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  test::TempDir documents;
+  test::TempDir out;
+  test::TempDir home;
+  test::ScopedHome scopedHome{home.Path()};
+};
+
+constexpr std::string_view kFeedProgram = "O0001\nG1 X10. F100\nM30\n";
+
+struct PathSwitchCase {
+  std::string name;
+  std::vector<std::string> files;  // --straight-path, --dnc-path; empty: not given
+  std::string message;
+};
+
+TEST_F(RunCommandFiles, WritesThePathsAskedForAndNothingIntoTheUsersFolders) {
+  test::TempDir chosenFolder;  // STPDir: where the workbench would save them
+  const std::vector<PathSwitchCase> cases = {
+      {"straight path", {"st.nc", ""}, "information: ｽﾄﾚｰﾄﾊﾟｽ.DNC  出力完了！"},
+      {"DNC path", {"", "dnc.nc"}, "information: DNCﾊﾟｽ.DNC  出力完了！"},
+      {"both", {"st.nc", "dnc.nc"}, "information: ｽﾄﾚｰﾄﾊﾟｽ.DNC , DNCﾊﾟｽ.DNC  出力完了！"},
+      {"neither", {"", ""}, "information: 終了しました！"},
+  };
+  const std::vector<std::string> options = {"--straight-path", "--dnc-path"};
+  for (const PathSwitchCase& c : cases) {
+    std::vector<std::string> args = {"--set", "STPDir=" + chosenFolder.Path()};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (c.files[i].empty()) continue;
+      args.push_back(options[i]);
+      args.push_back(out.File(c.files[i]));
+    }
+    const CliResult run = Run(std::string(kFeedProgram), args);
+    ASSERT_EQ(run.status, kExitOk) << c.name << '\n' << run.out << run.err;
+    EXPECT_EQ(LinesStartingWith(run.out, "information: "), std::vector<std::string>{c.message}) << c.name;
+    // The header, the block as a plain block, and one closing "%".
+    for (const std::string& file : c.files) {
+      if (!file.empty()) EXPECT_EQ(out.Read(file), "%\r\nO0001\r\nG1X10.F100\r\nM30\r\n%\r\n") << c.name;
+    }
+    EXPECT_EQ(FolderEntries(out.Path()).size(), (c.files[0].empty() ? 0U : 1U) + (c.files[1].empty() ? 0U : 1U))
+        << c.name;
+    EXPECT_EQ(FolderEntries(documents.Path()), std::vector<std::string>{"a.nc"}) << c.name;
+    EXPECT_TRUE(FolderEntries(chosenFolder.Path()).empty()) << c.name;
+    EXPECT_TRUE(FolderEntries(home.Path()).empty()) << c.name;
+    std::filesystem::remove_all(out.Path() + "/st.nc");
+    std::filesystem::remove_all(out.Path() + "/dnc.nc");
+  }
+}
+
+struct StoppedRunCase {
+  std::string name;
+  std::string program;
+  std::vector<std::string> args;
+  int status;
+  std::string path;  // both paths
+};
+
+TEST_F(RunCommandFiles, WritesThePathsHoweverTheRunEnded) {
+  const std::vector<StoppedRunCase> cases = {
+      {"program stop", "O0001\nG1 X10. F100\nM00\nG0 X0\nM30\n", {}, kExitOtherStop,
+       "%\r\nO0001\r\nG1X10.F100\r\nM00\r\n%\r\n"},
+      {"error", "O0001\nG1 X10. F100\n#1=1/0\nG0 X0\nM30\n", {}, kExitFailure,
+       "%\r\nO0001\r\nG1X10.F100\r\n%\r\n"},
+      {"block limit", "O0001\nG1 X10. F100\nN10 G91 G0 X1.\nM99 P10\n", {"--max-blocks", "5"}, kExitOtherStop,
+       "%\r\nO0001\r\nG1X10.F100\r\nG91G0X1.\r\nM99P10\r\nX1.\r\n%\r\n"},
+  };
+  for (const StoppedRunCase& c : cases) {
+    std::vector<std::string> args = c.args;
+    for (const char* option : {"--straight-path", "--dnc-path"}) {
+      args.push_back(option);
+      args.push_back(out.File(option));
+    }
+    const CliResult run = Run(c.program, args);
+    EXPECT_EQ(run.status, c.status) << c.name << '\n' << run.out << run.err;
+    EXPECT_TRUE(LinesStartingWith(run.out, "information: ").empty()) << c.name << '\n' << run.out;
+    EXPECT_EQ(out.Read("--straight-path"), c.path) << c.name;
+    EXPECT_EQ(out.Read("--dnc-path"), c.path) << c.name;
+  }
+}
+
+constexpr std::string_view kDrawingProgram =
+    "O0001\nG90 G0 X10. Y5. Z2.\nG1 Z-2. F200\nG2 X30. Y5. I10.\nG3 X10. Y5. R10.\nG18 G2 X20. I5.\nG17 G0 Z50.\nM30\n";
+
+TEST_F(RunCommandFiles, SavesThePathStoreAsAPlotFileOfTheSameRecords) {
+  const CliResult run = Run(std::string(kDrawingProgram), {"--path", "--plot", out.File("part.lpt")});
+  ASSERT_EQ(run.status, kExitOk) << run.out << run.err;
+  const std::vector<std::string> records = LinesStartingWith(run.out, "path: ");
+  ASSERT_EQ(records.size(), 7U) << run.out;
+  EXPECT_EQ(out.Read("part.lpt").size(), kPlotHeaderSize + kPathRecordSize * records.size());
+
+  const CliResult plot = RunCli({"plot", "--path", out.File("part.lpt")});
+  ASSERT_EQ(plot.status, kExitOk) << plot.err;
+  EXPECT_EQ(LinesStartingWith(plot.out, "path: "), records);
+  EXPECT_EQ(LinesStartingWith(plot.out, "extents "), LinesStartingWith(run.out, "extents "));
+}
+
+TEST_F(RunCommandFiles, ExportsTheDrawingAsTheDxfThatPlotWritesOfIt) {
+  const std::string program(kDrawingProgram);
+  const CliResult missing = Run(program, {"--dxf", out.File("part.dxf")});
+  EXPECT_EQ(missing.status, kExitFailure);
+  EXPECT_TRUE(HasLine(missing.out, "error: ＤＸＦヘッダーファイルが存在しません。！")) << missing.out;
+  EXPECT_TRUE(HasLine(missing.out, "end: end of program")) << missing.out;
+  EXPECT_FALSE(FileExists(out.File("part.dxf")));
+
+  ASSERT_EQ(RunCli({"options", "defaults", home.Path()}).status, kExitOk);
+  std::vector<std::string> exports;
+  for (const std::vector<std::string>& view : {std::vector<std::string>{}, std::vector<std::string>{"--lathe"}}) {
+    std::vector<std::string> args = view;
+    args.insert(args.end(), {"--dxf", out.File("run.DXF"), "--plot", out.File("run.lpt")});
+    const CliResult run = Run(program, args);
+    ASSERT_EQ(run.status, kExitOk) << run.out << run.err;
+    std::vector<std::string> plotArgs = {"plot"};
+    plotArgs.insert(plotArgs.end(), view.begin(), view.end());
+    plotArgs.insert(plotArgs.end(), {"--dxf", out.File("plot.dxf"), out.File("run.lpt")});
+    ASSERT_EQ(RunCli(plotArgs).status, kExitOk);
+
+    const std::string dxf = out.Read("run.DXF");
+    EXPECT_TRUE(dxf.starts_with(SampleDxfHeader()));
+    EXPECT_TRUE(dxf.ends_with(kDxfTrailer));
+    EXPECT_EQ(dxf, out.Read("plot.dxf")) << view.size();
+    exports.push_back(dxf);
+  }
+  EXPECT_NE(exports[0], exports[1]);  // the lathe view writes Z across and the radius up
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "base/errors.h"
@@ -28,6 +33,42 @@ bool HasNonZeroWholePart(std::string_view unsignedText) {
   return whole.find_first_not_of('0') != std::string_view::npos;
 }
 
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr int kExactPowersOfTen = 28;
+constexpr std::array<Real, kExactPowersOfTen> kPowersOfTen = [] {
+  std::array<Real, kExactPowersOfTen> powers{};
+  Real power = 1;
+  for (Real& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The common NC number (at most 19 significant digits, at most 27 after the
+// point) read exactly and fast: the digits as a whole number, which a long
+// double holds exactly, divided once by an exact power of ten, so the one
+// rounding of the division gives the correctly rounded value, as the general
+// reader does. nullopt for anything else.
+std::optional<Real> QuickMagnitude(std::string_view digitsAndPoint) {
+  std::uint64_t whole = 0;
+  int significant = 0;
+  int afterPoint = -1;  // digits after the point; -1 before the point
+  for (const char c : digitsAndPoint) {
+    if (c == '.') {
+      afterPoint = 0;
+      continue;
+    }
+    if (afterPoint >= 0) ++afterPoint;
+    if (whole == 0 && c == '0') continue;
+    if (++significant > 19) return std::nullopt;
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  const int scale = afterPoint < 0 ? 0 : afterPoint;
+  if (scale >= kExactPowersOfTen) return std::nullopt;
+  return static_cast<Real>(whole) / kPowersOfTen[static_cast<std::size_t>(scale)];
+}
+
 // Converts the characters the reader took: an optional sign, digits and at
 // most one point.
 Real ConvertTaken(std::string_view taken) {
@@ -39,7 +80,9 @@ Real ConvertTaken(std::string_view taken) {
   // A lone point reads as "0"; "7." reads as "7.0" (from_chars accepts the
   // trailing point as it is).
   Real magnitude = 0;
-  if (magnitudeText != ".") {
+  if (const std::optional<Real> quick = QuickMagnitude(magnitudeText)) {
+    magnitude = *quick;
+  } else if (magnitudeText != ".") {
     const auto [end, ec] = std::from_chars(magnitudeText.data(), magnitudeText.data() + magnitudeText.size(), magnitude,
                                            std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
@@ -57,7 +100,57 @@ std::string NonFiniteText(Real value) {
   return value < 0 ? "-INF" : "INF";
 }
 
+// The fixed-point text of a finite value below 2^64 with at most 18 digits
+// after the point, correctly rounded (half to even) from the exact binary
+// value as to_chars does, in integer arithmetic: value = m * 2^-s, and the
+// text is round(m * 10^digits / 2^s) with the point put in. nullopt when the
+// value is outside that range.
+std::optional<std::string> QuickFixedText(Real value, int digits) {
+  static_assert(std::numeric_limits<Real>::digits == 64, "Real is the x87 extended format");
+  if (digits > 18 || value == 0) return std::nullopt;
+  // The x87 extended format: 64-bit significand with its integer bit, then
+  // the sign and a 15-bit exponent biased by 16383 (0 for subnormals, which
+  // behave as exponent 1).
+  unsigned char bytes[sizeof(Real)];
+  std::memcpy(bytes, &value, sizeof bytes);
+  std::uint64_t mantissa = 0;
+  std::memcpy(&mantissa, bytes, sizeof mantissa);
+  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+  const int shift = 16383 + 63 - (biased == 0 ? 1 : biased);  // value = mantissa * 2^-shift
+  if (shift <= 0) return std::nullopt;
+  std::uint64_t scale = 1;
+  for (int i = 0; i < digits; ++i) scale *= 10;
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^124
+  unsigned __int128 rounded = 0;
+  if (shift < 125) {
+    rounded = scaled >> shift;
+    const unsigned __int128 rest = scaled - (rounded << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+  }  // else the value is below half a unit of the last digit: it rounds to 0
+  const unsigned __int128 whole = rounded / scale;
+  if (whole > std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
+  const auto fractionDigits = static_cast<std::uint64_t>(rounded % scale);
+
+  char buffer[48];
+  char* out = buffer;
+  if (std::signbit(value)) *out++ = '-';
+  out = std::to_chars(out, buffer + sizeof buffer, static_cast<std::uint64_t>(whole)).ptr;
+  if (digits > 0) {
+    *out++ = '.';
+    char* const end = out + digits;
+    std::uint64_t rest = fractionDigits;
+    for (char* digit = end; digit != out;) {
+      *--digit = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    out = end;
+  }
+  return std::string(buffer, out);
+}
+
 std::string FixedText(Real value, int digits) {
+  if (std::optional<std::string> quick = QuickFixedText(value, digits)) return std::move(*quick);
   char local[128];
   auto result = std::to_chars(local, local + sizeof local, value, std::chars_format::fixed, digits);
   if (result.ec == std::errc()) return std::string(local, result.ptr);
@@ -155,9 +248,16 @@ Real PointAngle(Real x, Real y) {
   return y > 0 ? angle + kPi : angle - kPi;
 }
 
-Real RoundHalfEven(Real value) { return std::nearbyint(value); }
+// rint rounds in the current mode, which the program never changes from
+// round-half-even; unlike nearbyint it does not save and restore the
+// floating-point environment on every call.
+Real RoundHalfEven(Real value) { return std::rint(value); }
 
-std::optional<std::int32_t> RoundToInt32(Real value) { return FitInt32(RoundHalfEven(value)); }
+std::optional<std::int32_t> RoundToInt32(Real value) {
+  // The values that round (half to even) into the range; NaN fails the test.
+  if (!(value >= -2147483648.5L && value < 2147483647.5L)) return std::nullopt;
+  return static_cast<std::int32_t>(std::lrint(value));
+}
 
 std::optional<std::int32_t> TruncToInt32(Real value) { return FitInt32(std::trunc(value)); }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,8 +160,10 @@ class BlockExecutor {
     // G66 call text: tokens written differently from the block (G65 for the
     // G66, arguments with their expressions evaluated), by token index.
     std::vector<std::pair<std::size_t, std::string>> callText;
-    // The state before the block's first change of the call state.
-    std::optional<MachineState> before;
+    // The state before the block's first change of the call state (held
+    // apart: most blocks change nothing, and resetting the record per block
+    // must stay cheap).
+    std::unique_ptr<MachineState> before;
   };
   CallBlock call_;
 

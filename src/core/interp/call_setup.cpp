@@ -4,6 +4,7 @@
 // special-code calls in special_codes.cpp, the run loop's half in
 // call_stack.cpp.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "base/numbers.h"
@@ -25,7 +26,7 @@ std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); 
 void BlockExecutor::BeginCallSetUp() { call_ = CallBlock{}; }
 
 void BlockExecutor::SaveCallState() {
-  if (!call_.before) call_.before = state_;
+  if (!call_.before) call_.before = std::make_unique<MachineState>(state_);
 }
 
 void BlockExecutor::UndoCallSetUp() {

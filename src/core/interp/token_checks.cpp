@@ -37,6 +37,8 @@ bool IsAxisLikeWord(std::string_view token) {
 
 MacroKeyword MacroKeywordOf(std::string_view token) {
   for (const KeywordPrefix& prefix : kMacroKeywords) {
+    // The first character rules out almost every keyword cheaply.
+    if (token.empty() || token.front() != prefix.name.front()) continue;
     if (token.starts_with(prefix.name)) return prefix.keyword;
   }
   return MacroKeyword::None;

@@ -195,6 +195,8 @@ class Tokenizer {
   const Keyword* KeywordAt(std::size_t start) const {
     const std::string_view rest = text_.substr(start);
     for (const Keyword& keyword : kKeywords) {
+      // The first character decides for almost every keyword, cheaply.
+      if (keyword.spelling.front() != rest.front()) continue;
       if (keyword.kind == KeywordKind::Context && !InExpression()) continue;
       if (rest.starts_with(keyword.spelling)) return &keyword;
     }

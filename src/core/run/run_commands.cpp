@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/errors.h"
 #include "base/messages.h"
 #include "base/numbers.h"
 #include "interp/call_stack.h"
 #include "interp/state_lifecycle.h"
+#include "doc/program_line.h"
 #include "sim/colours_line.h"
 #include "run/run_controller.h"
 
@@ -50,7 +52,7 @@ bool RunController::Rewind(RewindKind kind) {
 
 bool RunController::RewindTo(std::size_t program, bool executingLineMode) {
   const OptionsBlock& options = ports_.Ops.Options();
-  ports_.View.ResetPathOutputs();
+  pathOutput_.Reset(ProgramDialect::FromOptions(options));
   drawing_.Extents.ResetReport();
   if (!ports_.Programs.ShowProgram(program)) return false;
 
@@ -232,8 +234,7 @@ void RunController::StopWith(RunEnd end) {
 }
 
 void RunController::EndOfProgramReset() {
-  const bool pathOutput = switches_.StPath || switches_.DncPath;
-  const PathOutputTargets written = pathOutput ? ports_.View.SavePathOutputs() : PathOutputTargets{};
+  const PathOutputTargets written = WritePathFiles(ActivePathOutputs());
   StopWith(RunEnd::EndOfProgram);
   ports_.Editor.SetExecutingLineMode(false);
   ports_.Editor.SetTopRow(0);
@@ -244,15 +245,27 @@ void RunController::EndOfProgramReset() {
   nextBlockRow_ = 0;
   executor_.ExecuteCurrentLine(false, lines_, 0);
   ports_.View.RefreshDisplays();
-  MsgId message = MsgId::RunFinished;
-  if (written.straightPath && written.dncPath) {
-    message = MsgId::BothPathsWritten;
-  } else if (written.straightPath) {
-    message = MsgId::StraightPathWritten;
-  } else if (written.dncPath) {
-    message = MsgId::DncPathWritten;
-  }
+  const MsgId message = PathsWrittenMessage(written).value_or(MsgId::RunFinished);
   ports_.User.ShowMessage(MessageKind::Information, MessageText(message), MessageButtons::Ok);
+}
+
+void RunController::SavePathOutputs(PathOutputTargets which) {
+  const PathOutputTargets switchedOn = ActivePathOutputs();
+  const PathOutputTargets written =
+      WritePathFiles({which.straightPath && switchedOn.straightPath, which.dncPath && switchedOn.dncPath});
+  if (const std::optional<MsgId> message = PathsWrittenMessage(written)) {
+    ports_.User.ShowMessage(MessageKind::Information, MessageText(*message), MessageButtons::Ok);
+  }
+}
+
+PathOutputTargets RunController::WritePathFiles(PathOutputTargets targets) {
+  if (!targets.Any()) return {};
+  try {
+    return pathOutput_.Save(targets);
+  } catch (const IoError& error) {
+    ports_.User.ShowMessage(MessageKind::Error, error.what(), MessageButtons::Ok);
+    return {};
+  }
 }
 
 void RunController::SetCommandsForCaret() {

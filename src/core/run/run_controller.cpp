@@ -24,14 +24,10 @@ void RunController::UpdateMonitorLine(std::int32_t number) {
   if (!state_.Flags.DisplaySuppressed) ports_.View.UpdateMonitorLine(number);
 }
 
-PathOutputTargets RunController::ActivePathOutputs() const {
-  PathOutputTargets switchedOn{switches_.StPath, switches_.DncPath};
-  const PathOutputTargets offered = ports_.View.ActivePathOutputs();
-  return {switchedOn.straightPath && offered.straightPath, switchedOn.dncPath && offered.dncPath};
-}
+PathOutputTargets RunController::ActivePathOutputs() const { return {switches_.StPath, switches_.DncPath}; }
 
 void RunController::WritePathLine(std::string_view lineSjis, PathOutputTargets targets) {
-  ports_.View.WritePathLine(lineSjis, targets);
+  pathOutput_.AppendLine(targets, lineSjis);
 }
 
 std::int32_t RunController::ExecutingProgramNumber() const {
@@ -42,7 +38,11 @@ void RunController::AdvanceLineColour() {
   drawing_.LineColours.CuttingColour = drawing_.LineColours.NextLineColour(ports_.Ops.Options());
 }
 
-void RunController::OutputBlockPath(const ExecutedBlock& block) { ports_.View.OutputBlockPath(block.tokens); }
+void RunController::OutputBlockPath(const ExecutedBlock& block) {
+  const PathOutputTargets active = ActivePathOutputs();
+  if (!active.Any()) return;
+  pathOutput_.OutputBlock(block, {state_, fields_, ports_.Data, ports_.Ops}, active);
+}
 
 Real RunController::ToolListDiameter(std::int32_t tool) const { return ports_.View.ToolListDiameter(tool); }
 

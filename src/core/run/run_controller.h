@@ -23,6 +23,7 @@
 #include "interp/run_fields.h"
 #include "options/osmet_op.h"
 #include "run/editor_lines.h"
+#include "run/path_output.h"
 #include "run/run_ports.h"
 #include "sim/colours_line.h"
 #include "sim/motion_drawing.h"
@@ -142,6 +143,12 @@ class RunController : public InterpreterHost {
   const RunFields& Fields() const { return fields_; }
   const LookAheadRecords& LookAhead() const { return lookAhead_; }
   BlockExecutor& Executor() { return executor_; }
+  // The straight-path and DNC-path buffers of the run; the window sets
+  // their folder and saves them on command.
+  PathOutput& PathOutputs() { return pathOutput_; }
+  // Saves the paths switched on (only those in `which`) and says what was
+  // written; a failure to write is shown as an error.
+  void SavePathOutputs(PathOutputTargets which);
   // The path record of the last move (the start record after Rewind).
   const PathRecord& CurrentRecord() const { return currentRecord_; }
 
@@ -194,6 +201,9 @@ class RunController : public InterpreterHost {
   // Commands, stops and the end of the program (run_commands.cpp).
   void StopWith(RunEnd end);
   void EndOfProgramReset();
+  // Writes the files of `targets`; what was written (nothing after a failure,
+  // which is shown).
+  PathOutputTargets WritePathFiles(PathOutputTargets targets);
   void SetCommandsForCaret();
   void StartRun();
   void ClearTarget();
@@ -210,6 +220,7 @@ class RunController : public InterpreterHost {
   BlockExecutor executor_;
   MotionSettings motionSettings_;
   PathRecord currentRecord_;
+  PathOutput pathOutput_;
 
   RunSwitches switches_;
   DrawSpeed speed_ = DrawSpeed::High;

@@ -95,15 +95,6 @@ class RunView {
 
   // The diameter of a tool in the tool list; 0 when the list gives none.
   virtual Real ToolListDiameter(std::int32_t /*tool*/) const { return 0; }
-
-  // The straight-path and DNC-path outputs.
-  virtual PathOutputTargets ActivePathOutputs() const { return {}; }
-  virtual void WritePathLine(std::string_view /*lineSjis*/, PathOutputTargets /*targets*/) {}
-  virtual void OutputBlockPath(const std::vector<std::string>& /*tokens*/) {}
-  // Rewind: both path buffers start again with their headers.
-  virtual void ResetPathOutputs() {}
-  // End of program: the checked path files are written; which ones were.
-  virtual PathOutputTargets SavePathOutputs() { return {}; }
 };
 
 }  // namespace osmet

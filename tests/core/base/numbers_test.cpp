@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 
 #include "base/errors.h"
@@ -304,6 +306,40 @@ TEST(CharacterTest, RangesDigitsAndPrintablesIncludeTheirBounds) {
   EXPECT_FALSE(IsDigit('/') || IsDigit(':'));
   EXPECT_TRUE(IsPrintable(' ') && IsPrintable('~'));
   EXPECT_FALSE(IsPrintable(31) || IsPrintable(127) || IsPrintable(0x82));
+}
+
+// The fast paths of reading and writing numbers must give exactly what the
+// general conversions give, for any value: compared with std::from_chars and
+// std::to_chars over many random values of every magnitude NC programs use
+// and beyond, including halfway cases.
+TEST(NumberConversionTest, FastPathsAgreeWithTheGeneralConversions) {
+  std::mt19937_64 random(20261216);
+  std::uniform_int_distribution<int> exponentOf(-70, 70);
+  std::uniform_int_distribution<int> decimalsOf(0, 18);
+  for (int i = 0; i < 200000; ++i) {
+    const Real value = std::ldexp(static_cast<Real>(random()) / 18446744073709551616.0L, exponentOf(random)) *
+                       ((random() & 1) != 0 ? -1 : 1);
+    const int decimals = decimalsOf(random);
+    char expected[512];
+    const auto written = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, decimals);
+    std::string reference(expected, written.ptr);
+    if (reference.front() == '-' && reference.find_first_not_of("0.", 1) == std::string::npos) reference.erase(0, 1);
+    ASSERT_EQ(NumberText(decimals, value), reference) << "decimals " << decimals;
+
+    Real parsed = 0;
+    const std::string_view text = reference.front() == '-' ? std::string_view(reference).substr(1) : reference;
+    std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::fixed);
+    if (reference.front() == '-') parsed = -parsed;
+    ASSERT_EQ(ParseLeadingNumber(reference).value, parsed) << reference;
+  }
+  // Exact halves of the last digit round to even.
+  EXPECT_EQ(NumberText(1, 0.25L), "0.2");
+  EXPECT_EQ(NumberText(1, 0.75L), "0.8");
+  EXPECT_EQ(NumberText(0, 2.5L), "2");
+  EXPECT_EQ(NumberText(-3, 1000), "1000.");
+  // Nineteen significant digits and more than nineteen.
+  EXPECT_EQ(ParseLeadingNumber("9999999999999999999").value, 9999999999999999999.0L);
+  EXPECT_EQ(ParseLeadingNumber("0.1").value, 1 / 10.0L);
 }
 
 }  // namespace

@@ -252,5 +252,21 @@ TEST(RunControl, ReferenceReturnMovesThroughTheIntermediatePoint) {
   EXPECT_EQ(run.Position().x, 10);
 }
 
+TEST(RunControl, EndOfProgramWritesTheSwitchedOnPathsAndSaysSo) {
+  RunFixture run;
+  run.AddProgram(1, {"O0001", "G1 X10. F100", "M30"});
+  run.controller.PathOutputs().SetFolder(run.temp.Path());
+  RunSwitches switches;
+  switches.StPath = true;
+  run.controller.SetSwitches(switches);
+  EXPECT_EQ(run.RunToRest(), RunEnd::EndOfProgram);
+  ASSERT_EQ(run.ui.shown.size(), 1u);
+  EXPECT_EQ(run.ui.shown[0].text, MessageText(MsgId::StraightPathWritten));
+  const std::string text = run.temp.Read(std::string(kStraightPathFileName));
+  EXPECT_TRUE(text.starts_with("%\r\nO0001\r\n")) << text;
+  EXPECT_TRUE(text.ends_with("M30\r\n%\r\n")) << text;
+  EXPECT_NE(text.find("G1X10.F100"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace osmet::test
