@@ -28,9 +28,11 @@ constexpr std::array kCommands = {
             RunEval},
     Command{"run",
             "[--prm FILE] [--set NAME=VALUE]... [--program N] [--lathe | --view xy|yz|xz|xyz|lathe] [--dat FILE] "
-            "[--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] DOCUMENT",
+            "[--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] "
+            "[--straight-path FILE] [--dnc-path FILE] [--plot FILE] [--dxf FILE] DOCUMENT",
             "run a program as run control does, without a window: its messages, how it ended, the final position, "
-            "the totals and extents (exit 0 end of program, 1 error, 3 other stop)",
+            "the totals and extents; on request the straight and DNC paths, the plot file and the DXF (exit 0 end of "
+            "program, 1 error, 3 other stop)",
             RunRun},
     Command{"plot",
             "[--prm FILE] [--lathe | --view xy|yz|xz|xyz|lathe] [--size WxH] [--path] [--png FILE] [--dxf FILE] "

@@ -5,8 +5,8 @@
 //   [--png FILE] [--size WxH] [--straight-path FILE] [--dnc-path FILE] [--plot FILE]
 //   [--dxf FILE] [--] DOCUMENT
 // The four files are written after the run: the straight path and the DNC
-// path (each switched on for the run by its option), the path store as a
-// plot file, and its DXF export (a ".dxf" name).
+// path (a path is switched on for the run when its file is named), the path
+// store as a plot file, and its DXF export (a ".dxf" name).
 
 #include <cstdint>
 #include <optional>

@@ -238,8 +238,22 @@ TEST(RunCommand, RefusesBadUsageAndUnreadableFiles) {
   }
 }
 
-// The files a run writes, in a folder of their own; the document in another,
-// and the program folder in a third.
+// Makes a folder the current folder and goes back afterwards.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::string& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedCurrentFolder() { std::filesystem::current_path(old_); }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
+// The files a run writes, in a folder of their own; the document, the
+// program folder and the current folder each in another.
 class RunCommandFiles : public ::testing::Test {
  protected:
   CliResult Run(const std::string& program, std::vector<std::string> args) {
@@ -258,6 +272,8 @@ class RunCommandFiles : public ::testing::Test {
   test::TempDir out;
   test::TempDir home;
   test::ScopedHome scopedHome{home.Path()};
+  test::TempDir current;
+  ScopedCurrentFolder scopedCurrent{current.Path()};
 };
 
 constexpr std::string_view kFeedProgram = "O0001\nG1 X10. F100\nM30\n";
@@ -266,6 +282,7 @@ struct PathSwitchCase {
   std::string name;
   std::vector<std::string> files;  // --straight-path, --dnc-path; empty: not given
   std::string message;
+  std::vector<std::string> options = {};
 };
 
 TEST_F(RunCommandFiles, WritesThePathsAskedForAndNothingIntoTheUsersFolders) {
@@ -275,29 +292,32 @@ TEST_F(RunCommandFiles, WritesThePathsAskedForAndNothingIntoTheUsersFolders) {
       {"DNC path", {"", "dnc.nc"}, "information: DNCﾊﾟｽ.DNC  出力完了！"},
       {"both", {"st.nc", "dnc.nc"}, "information: ｽﾄﾚｰﾄﾊﾟｽ.DNC , DNCﾊﾟｽ.DNC  出力完了！"},
       {"neither", {"", ""}, "information: 終了しました！"},
+      // The start-up switches name no file: the paths stay off.
+      {"start-up options", {"", ""}, "information: 終了しました！", {"--set", "ST_Path=true", "--set", "Dnc_Path=true"}},
   };
   const std::vector<std::string> options = {"--straight-path", "--dnc-path"};
   for (const PathSwitchCase& c : cases) {
-    std::vector<std::string> args = {"--set", "STPDir=" + chosenFolder.Path()};
+    test::TempDir files;
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--set", "STPDir=" + chosenFolder.Path()});
+    std::vector<std::string> written;
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (c.files[i].empty()) continue;
-      args.push_back(options[i]);
-      args.push_back(out.File(c.files[i]));
+      args.insert(args.end(), {options[i], files.File(c.files[i])});
+      written.push_back(c.files[i]);
     }
     const CliResult run = Run(std::string(kFeedProgram), args);
     ASSERT_EQ(run.status, kExitOk) << c.name << '\n' << run.out << run.err;
     EXPECT_EQ(LinesStartingWith(run.out, "information: "), std::vector<std::string>{c.message}) << c.name;
     // The header, the block as a plain block, and one closing "%".
-    for (const std::string& file : c.files) {
-      if (!file.empty()) EXPECT_EQ(out.Read(file), "%\r\nO0001\r\nG1X10.F100\r\nM30\r\n%\r\n") << c.name;
+    for (const std::string& file : written) {
+      EXPECT_EQ(files.Read(file), "%\r\nO0001\r\nG1X10.F100\r\nM30\r\n%\r\n") << c.name;
     }
-    EXPECT_EQ(FolderEntries(out.Path()).size(), (c.files[0].empty() ? 0U : 1U) + (c.files[1].empty() ? 0U : 1U))
-        << c.name;
+    EXPECT_EQ(FolderEntries(files.Path()).size(), written.size()) << c.name;
     EXPECT_EQ(FolderEntries(documents.Path()), std::vector<std::string>{"a.nc"}) << c.name;
     EXPECT_TRUE(FolderEntries(chosenFolder.Path()).empty()) << c.name;
     EXPECT_TRUE(FolderEntries(home.Path()).empty()) << c.name;
-    std::filesystem::remove_all(out.Path() + "/st.nc");
-    std::filesystem::remove_all(out.Path() + "/dnc.nc");
+    EXPECT_TRUE(FolderEntries(current.Path()).empty()) << c.name;
   }
 }
 
@@ -311,24 +331,27 @@ struct StoppedRunCase {
 
 TEST_F(RunCommandFiles, WritesThePathsHoweverTheRunEnded) {
   const std::vector<StoppedRunCase> cases = {
-      {"program stop", "O0001\nG1 X10. F100\nM00\nG0 X0\nM30\n", {}, kExitOtherStop,
-       "%\r\nO0001\r\nG1X10.F100\r\nM00\r\n%\r\n"},
-      {"error", "O0001\nG1 X10. F100\n#1=1/0\nG0 X0\nM30\n", {}, kExitFailure,
-       "%\r\nO0001\r\nG1X10.F100\r\n%\r\n"},
-      {"block limit", "O0001\nG1 X10. F100\nN10 G91 G0 X1.\nM99 P10\n", {"--max-blocks", "5"}, kExitOtherStop,
-       "%\r\nO0001\r\nG1X10.F100\r\nG91G0X1.\r\nM99P10\r\nX1.\r\n%\r\n"},
+      {"program stop",
+       "O0001\nG1 X10. F100\nM00\nG0 X0\nM30\n",
+       {},
+       kExitOtherStop,
+       "%\r\nO0001\r\nG1X10.F100\r\nM0\r\n%\r\n"},
+      {"error", "O0001\nG1 X10. F100\n#1=1/0\nG0 X0\nM30\n", {}, kExitFailure, "%\r\nO0001\r\nG1X10.F100\r\n%\r\n"},
+      {"block limit",
+       "O0001\nG1 X10. F100\nN10 G91 G0 X1.\nM99 P10\n",
+       {"--max-blocks", "5"},
+       kExitOtherStop,
+       "%\r\nO0001\r\nG1X10.F100\r\nG91G0X1.\r\nG0X1.\r\n%\r\n"},
   };
   for (const StoppedRunCase& c : cases) {
+    test::TempDir files;
     std::vector<std::string> args = c.args;
-    for (const char* option : {"--straight-path", "--dnc-path"}) {
-      args.push_back(option);
-      args.push_back(out.File(option));
-    }
+    args.insert(args.end(), {"--straight-path", files.File("st.nc"), "--dnc-path", files.File("dnc.nc")});
     const CliResult run = Run(c.program, args);
     EXPECT_EQ(run.status, c.status) << c.name << '\n' << run.out << run.err;
     EXPECT_TRUE(LinesStartingWith(run.out, "information: ").empty()) << c.name << '\n' << run.out;
-    EXPECT_EQ(out.Read("--straight-path"), c.path) << c.name;
-    EXPECT_EQ(out.Read("--dnc-path"), c.path) << c.name;
+    EXPECT_EQ(files.Read("st.nc"), c.path) << c.name;
+    EXPECT_EQ(files.Read("dnc.nc"), c.path) << c.name;
   }
 }
 
@@ -349,7 +372,8 @@ TEST_F(RunCommandFiles, SavesThePathStoreAsAPlotFileOfTheSameRecords) {
 }
 
 TEST_F(RunCommandFiles, ExportsTheDrawingAsTheDxfThatPlotWritesOfIt) {
-  const std::string program(kDrawingProgram);
+  // A G18 arc that both the milling and the lathe view can run.
+  const std::string program = "O0001\nG18 G0 X40. Z2.\nG1 Z-10. F0.2\nG2 X60. Z-20. R15.\nG0 X80. Z5.\nM30\n";
   const CliResult missing = Run(program, {"--dxf", out.File("part.dxf")});
   EXPECT_EQ(missing.status, kExitFailure);
   EXPECT_TRUE(HasLine(missing.out, "error: ＤＸＦヘッダーファイルが存在しません。！")) << missing.out;

@@ -80,7 +80,11 @@ TEST_F(RunDrawingTest, ClearEmptiesTheDrawingAndFitThenFindsNoPath) {
 
 TEST_F(RunDrawingTest, AResizeRedrawsThePath) {
   StartAndRun();
+  // The live picture draws the work marks before the path, a redraw after
+  // it; compare a redraw with the redraw of the resize.
+  Panel().Redraw();
   const int before = CutPixels();
+  ASSERT_GT(before, 0);
   Window().resize(Window().width() + 40, Window().height() + 30);
   QApplication::processEvents();
   EXPECT_EQ(Window().Drawing().Image().size(), Window().Drawing().size());

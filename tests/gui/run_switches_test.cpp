@@ -1,6 +1,10 @@
 // The five switches of a run and the three drawing speeds in the window.
 
+#include <filesystem>
+
+#include "base/messages.h"
 #include "gui/app/command_actions.h"
+#include "run/path_output.h"
 #include "run_window_fixture.h"
 
 namespace osmet {
@@ -63,6 +67,27 @@ TEST_F(RunWindowTest, OptionalStopStopsAtM01OnlyWithItsSwitch) {
   ASSERT_TRUE(RunToRest());
   EXPECT_EQ(Controller().LastEnd(), RunEnd::ProgramStop);
   EXPECT_EQ(Editor().Caret().row, 3u);
+}
+
+TEST_F(RunWindowTest, TheStraightPathIsWrittenBesideTheDocumentAtTheEndAndOnCommand) {
+  Start(kProgram);
+  EXPECT_FALSE(Window().Commands().IsEnabled("StpSave"));
+  ASSERT_TRUE(Window().Invoke("St_Path"));
+  EXPECT_TRUE(Window().Commands().IsEnabled("StpSave"));
+  EXPECT_FALSE(Window().Commands().IsEnabled("DncSave"));
+  Press(Qt::Key_F9);
+  Press(Qt::Key_F5);
+  ASSERT_TRUE(RunToRest());
+  ASSERT_FALSE(ui_.shown.empty());
+  EXPECT_EQ(ui_.shown.back().text, MessageText(MsgId::StraightPathWritten));
+  const std::string file = dir_.File(std::string(kStraightPathFileName));
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(dir_.Read(std::string(kStraightPathFileName)).rfind("%\r\nO0001", 0), 0u);
+
+  std::filesystem::remove(file);
+  ASSERT_TRUE(Window().Invoke("StpSave"));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File(std::string(kDncPathFileName))));
 }
 
 struct SpeedRow {

@@ -174,10 +174,12 @@ bool BlockExecutor::CycleModal() const { return RoundHalfEven(state_.ModalRecord
 std::int32_t BlockExecutor::OneShot() const { return RoundToInt32(state_.OneShotG()).value_or(-1); }
 
 void BlockExecutor::Display(char letter, Real value) {
+  if (!fields_.DisplayWordsWanted) return;
   fields_.DisplayWords.push_back(letter + NumberText(-fields_.Decimals, value));
 }
 
 void BlockExecutor::DisplayWhole(char letter, Real value) {
+  if (!fields_.DisplayWordsWanted) return;
   fields_.DisplayWords.push_back(letter + NumberText(0, value));
 }
 

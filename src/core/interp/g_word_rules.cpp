@@ -44,6 +44,16 @@ TokenResult BlockExecutor::GWord(Real value) {
   } else {
     ApplyG(code);
   }
+  if (action == GAction::WorkCoordinate) {
+    // A work system is displayed once per change of system; the first one
+    // shown since Rewind is the run's shown system (work marks, fixed-system
+    // path output).
+    const bool changed = RoundHalfEven(state_.PreBlockRecord[kWorkCoordGroup]) != code;
+    const bool firstShown = fields_.WorkCoordShown == -2;
+    if (firstShown) fields_.WorkCoordShown = state_.WorkCoordIndex;
+    if (changed || firstShown) DisplayWhole('G', value);
+    return TokenResult::Next();
+  }
   if (code != 67 && !(action == GAction::CannedCycle && ops_.Options().StpKotei())) DisplayWhole('G', value);
   return TokenResult::Next();
 }

@@ -18,6 +18,9 @@ inline constexpr std::size_t kSpecialCodeCount = 40;
 struct RunFields {
   std::vector<std::string> Tokens;        // tokens of the current block
   std::vector<std::string> DisplayWords;  // formatted words for the status display ("F1000.")
+  // Whether anyone reads DisplayWords for this block (the path outputs, a
+  // display of the block's words); formatting them is skipped otherwise.
+  bool DisplayWordsWanted = true;
 
   // Control flow of the current block; -1 = none.
   std::int32_t IfState = -1;

@@ -90,8 +90,16 @@ class RunView {
   // Rewind placed the tool at the start point: the old tool mark goes, the
   // pen moves to the start record's point and the mark is drawn there.
   virtual void DrawingRewound(const PathRecord& /*start*/) {}
+  // The run showed its first work coordinate system since Rewind
+  // (RunFields::WorkCoordShown): the stock outline, the mesh and the work
+  // origin can be drawn now.
+  virtual void WorkCoordinateShown() {}
   // "(DRAW-OFFSET)": the tool-radius record was stored; draw it.
   virtual void DrawToolCircle(const PathRecord& /*record*/) {}
+
+  // The view shows the executed block's words (RunFields::DisplayWords);
+  // without a reader they are not formatted.
+  virtual bool ShowsBlockWords() const { return false; }
 
   // The diameter of a tool in the tool list; 0 when the list gives none.
   virtual Real ToolListDiameter(std::int32_t /*tool*/) const { return 0; }

@@ -54,6 +54,8 @@ void RunController::BlockStep() {
     return;
   }
   ++stepsExecuted_;
+  const bool workSystemShown = fields_.WorkCoordShown > 0;
+  fields_.DisplayWordsWanted = ActivePathOutputs().Any() || ports_.View.ShowsBlockWords();
   bool motion = false;
   const bool fromEditor = ExecuteNextBlock(motion);
   // The jump of an editor block; a generated block executed later in this
@@ -64,6 +66,7 @@ void RunController::BlockStep() {
     StopWith(RunEnd::Error);
     return;
   }
+  if (!workSystemShown && fields_.WorkCoordShown > 0) ports_.View.WorkCoordinateShown();
   ExpandReferenceReturn(motion);
   if (!MoveTool(motion)) return;
   if (!RunCannedCycle()) return;

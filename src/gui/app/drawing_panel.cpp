@@ -103,6 +103,12 @@ void DrawingPanel::Rewound(const PathRecord& start) {
   Refresh();
 }
 
+void DrawingPanel::WorkCoordinateShown() {
+  const DrawingScene scene = Scene();
+  DrawMarksOfRun(box_.PictureCanvas(), view_, scene.Marks, op_.Options());
+  Refresh();
+}
+
 void DrawingPanel::ToolCircleStored() {
   // The replay draws the circle around the point it belongs to.
   if (op_.Options().ShowDrill()) Redraw();

@@ -74,6 +74,9 @@ class DrawingPanel final : public MotionDrawing {
   void Rewound(const PathRecord& start);
   // A tool circle was stored in the path store.
   void ToolCircleStored();
+  // The run showed its first work coordinate system: the stock outline, the
+  // mesh and the work origin are drawn now.
+  void WorkCoordinateShown();
 
   // ---- MotionDrawing
   Real Scale() const override { return view_.Scale; }

@@ -105,6 +105,7 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   // DocumentEvents
   void NameChanged() override;
   void ProgramShown() override;
+  void PathOutputFolderChanged(const std::string& folder) override;
 
   // Building the window
   void BuildWidgets();

@@ -14,6 +14,7 @@
 #include "gui/app/main_window.h"
 #include "gui/editor/nc_editor.h"
 #include "gui/run/window_run.h"
+#include "run/path_output.h"
 #include "sim/run_totals.h"
 
 namespace osmet {
@@ -102,6 +103,8 @@ void OsmetMainWindow::RegisterRunCommands() {
     Handle(entry.item, [this, kind = entry.kind] { run_->Rewind(kind); });
   }
   for (const SwitchItem& entry : kSwitchItems) Handle(entry.item, [this] { ApplyRunSwitches(); });
+  Handle("StpSave", [this] { run_->SavePaths({true, false}); });
+  Handle("DncSave", [this] { run_->SavePaths({false, true}); });
   for (const SpeedItem& entry : kSpeedItems) {
     Handle(entry.item, [this, speed = entry.speed] { run_->SetSpeed(speed); });
   }
@@ -146,6 +149,8 @@ void OsmetMainWindow::MakeRunParts() {
       [this] { AfterRunSteps(); },
   });
   RunController& controller = run_->Controller();
+  controller.PathOutputs().SetFolder(PathOutputFolder(
+      op_.Options(), document_->IsUntitled() ? std::string() : document_->Name(), environment_.programFolder));
   drawingPanel_->AttachRun(controller.Fields(), controller.State(), store_);
   drawingInput_ = std::make_unique<DrawingInput>(
       DrawingInput::Parts{*drawing_, *drawingPanel_, *editor_, *editorGate_, controller.State(), ui_,
@@ -164,6 +169,12 @@ void OsmetMainWindow::ApplyRunSwitches() {
   RunSwitches switches;
   for (const SwitchItem& entry : kSwitchItems) switches.*entry.sw = commands_->IsChecked(entry.item);
   run_->SetSwitches(switches);
+  SetCommandEnabled("StpSave", switches.StPath);
+  SetCommandEnabled("DncSave", switches.DncPath);
+}
+
+void OsmetMainWindow::PathOutputFolderChanged(const std::string& folder) {
+  if (run_ != nullptr) run_->Controller().PathOutputs().SetFolder(folder);
 }
 
 void OsmetMainWindow::SyncDrawMenuChecks() {

@@ -59,4 +59,6 @@ void QtRunView::DrawingRewound(const PathRecord& start) { parts_.drawing.Rewound
 
 void QtRunView::DrawToolCircle(const PathRecord&) { parts_.drawing.ToolCircleStored(); }
 
+void QtRunView::WorkCoordinateShown() { parts_.drawing.WorkCoordinateShown(); }
+
 }  // namespace osmet

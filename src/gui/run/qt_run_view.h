@@ -51,6 +51,7 @@ class QtRunView final : public QObject, public RunView {
   void StopWaitTimer() override { waitTimer_.stop(); }
   void DrawingRewound(const PathRecord& start) override;
   void DrawToolCircle(const PathRecord& record) override;
+  void WorkCoordinateShown() override;
 
  Q_SIGNALS:
   // The wait timer of a paced run fired: the run may go on.

@@ -38,6 +38,11 @@ void WindowRun::Do(void (RunController::*command)()) {
   driver_.Kick();
 }
 
+void WindowRun::SavePaths(PathOutputTargets which) {
+  controller_.SavePathOutputs(which);
+  AfterSteps();
+}
+
 void WindowRun::AfterSteps() {
   view_.Flush();
   if (afterSteps_) afterSteps_();

@@ -44,6 +44,8 @@ class WindowRun : public QObject {
   // RunFromTopToCursor, Stop.
   void Do(void (RunController::*command)());
 
+  // "ｽﾄﾚｰﾄﾊﾟｽの保存(&S)", "DNCﾊﾟｽの保存(&D)".
+  void SavePaths(PathOutputTargets which);
   void SetSwitches(const RunSwitches& switches) { controller_.SetSwitches(switches); }
   void SetSpeed(DrawSpeed speed) { controller_.SetDrawSpeed(speed); }
   void ApplyOptions() { controller_.ApplyOptions(); }

@@ -23,7 +23,15 @@ TEST(BlockExecutorWorkCoordinates, OffsetsApplyOnlyAfterAnExplicitSelection) {
   EXPECT_TRUE(runner.Run("G54G0X10.Y20."));
   EXPECT_NEAR(runner.state.MotionWords[Letter('X')], 110, kTolerance);
   EXPECT_NEAR(runner.state.MotionWords[Letter('Y')], 20, kTolerance);
-  EXPECT_EQ(runner.fields.WorkCoordShown, -2);
+  // The first system displayed is the run's shown system; it stays so.
+  EXPECT_EQ(runner.fields.WorkCoordShown, 1);
+  EXPECT_EQ(runner.fields.DisplayWords.front(), "G54");
+  runner.Run("G55G0X10.");
+  EXPECT_EQ(runner.fields.WorkCoordShown, 1);
+  EXPECT_EQ(runner.fields.DisplayWords.front(), "G55");
+  // Displayed once per change of system.
+  runner.Run("G55G0X20.");
+  EXPECT_EQ(runner.fields.DisplayWords, (std::vector<std::string>{"G0", "X20."}));
 }
 
 TEST(BlockExecutorWorkCoordinates, IncrementalMovesAddToTheEndPosition) {

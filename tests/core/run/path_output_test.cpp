@@ -200,13 +200,13 @@ TEST(PathOutputTest, StpWorkWritesEveryPointInTheSystemShownFirst) {
   for (const bool stpWork : {false, true}) {
     test::PathRunner runner;
     offsets(runner, stpWork);
-    runner.Run({"G54 G90 G0 X0.", "G55 X0."});
-    EXPECT_EQ(runner.Lines(), (Lines{"G54G90G0X0.", "G55X0."})) << stpWork;
+    runner.Run({"G90 G0 X0.", "X5."});
+    EXPECT_EQ(runner.Lines(), (Lines{"G90G0X0.", "X5."})) << stpWork;
   }
+  // G54 is the first system shown: every point is written in it.
   test::PathRunner runner;
   offsets(runner, true);
   runner.Run({"G54 G90 G0 X0."});
-  runner.fields.WorkCoordShown = 1;  // the drawing showed G54
   runner.Run({"G55 X0.", "G54 X5."});
   EXPECT_EQ(runner.Lines(), (Lines{"G54G90G0X0.", "X100.", "G54X5."}));
 }
