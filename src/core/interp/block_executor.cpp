@@ -47,7 +47,11 @@ bool BlockExecutor::ExecuteBlock(std::string_view text, std::size_t pass) {
 
 bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
   state_.Flags.MacroStatementBlock[pass] = false;
-  const std::string block = ops_.ApplyPostTable(text);
+  // Only the executing pass records the block as written for the DNC path;
+  // a look-ahead pass substitutes without touching the options.
+  bool replaced = false;
+  const std::string block =
+      pass == kExecutingPass ? ops_.ApplyPostTable(text) : ops_.PostTable().Apply(text, replaced);
   if (block.empty()) return false;
 
   const LexerSettings settings = LexerSettingsFrom(ops_.Options());
