@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/messages.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_input.h"
 #include "gui/app/drawing_panel.h"
@@ -140,6 +141,39 @@ TEST_F(RunDrawingTest, TheResetsZeroTimesOrLengths) {
   EXPECT_GT(totals.CuttingLength, 0);
   ASSERT_TRUE(Window().Invoke("ByougaLengthReset"));
   EXPECT_EQ(totals.CuttingLength, 0);
+}
+
+TEST_F(RunDrawingTest, ADrawingSavedAsAPlotFileOpensAgainAsTheSamePicture) {
+  StartAndRun();
+  Panel().Redraw();
+  const int drawn = CutPixels();
+  ASSERT_GT(drawn, 0);
+  const std::string plot = dir_.File("part.lpt");
+  ui_.saveChoices.push_back(plot);
+  ASSERT_TRUE(Window().Invoke("BFileSave"));
+  ASSERT_TRUE(std::filesystem::exists(plot));
+  const std::uint64_t records = Panel().Paths().Count();
+
+  ASSERT_TRUE(Window().Invoke("ByougaClear"));
+  EXPECT_EQ(CutPixels(), 0);
+  ui_.openChoices.push_back(plot);
+  ASSERT_TRUE(Window().Invoke("BOpen"));
+  EXPECT_EQ(Panel().Paths().Count(), records);
+  EXPECT_EQ(CutPixels(), drawn);
+
+  ASSERT_TRUE(Window().Invoke("ByougaClear"));
+  ASSERT_TRUE(Window().Invoke("BFileReDraw"));
+  EXPECT_EQ(CutPixels(), drawn);
+}
+
+TEST_F(RunDrawingTest, ADxfNeedsTheHeaderFileOfTheProgramFolder) {
+  StartAndRun();
+  const std::string dxf = dir_.File("part.dxf");
+  ui_.saveChoices.push_back(dxf);
+  ASSERT_TRUE(Window().Invoke("BFileSave"));
+  EXPECT_FALSE(std::filesystem::exists(dxf));
+  ASSERT_FALSE(ui_.shown.empty());
+  EXPECT_EQ(ui_.shown.back().text, MessageText(MsgId::DxfHeaderMissing));
 }
 
 }  // namespace

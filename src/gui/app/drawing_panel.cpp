@@ -3,6 +3,8 @@
 #include <QTimer>
 
 #include "gui/app/drawing_box.h"
+#include "sim/drawing_files.h"
+#include "sim/dxf_writer.h"
 #include "sim/motion_tolerances.h"
 #include "sim/projection.h"
 #include "sim/render_marks.h"
@@ -101,6 +103,25 @@ void DrawingPanel::Rewound(const PathRecord& start) {
   canvas.MoveTo(at.x, at.y);
   mark_.Draw(canvas, Background());
   Refresh();
+}
+
+bool DrawingPanel::SaveDrawingTo(const std::string& path, const std::string& programFolder) {
+  Redraw();
+  const OptionsBlock& options = op_.Options();
+  const DxfSettings dxf{!view_.MillingMode(), MotionTolerances::FromOptions(options), DxfColours::FromOptions(options)};
+  return SaveDrawingFile(path, {paths_, extents_, redrawOrigin_, dxfColourIndex_}, dxf, programFolder, ui_);
+}
+
+bool DrawingPanel::OpenDrawingFrom(const std::string& path) {
+  if (!OpenDrawingFile(path, paths_, extents_, ui_)) return false;
+  Redraw();
+  return true;
+}
+
+bool DrawingPanel::ReloadPlotFrom(const std::string& path) {
+  if (!OpenPlotFile(path, paths_, extents_, ui_)) return false;
+  Redraw();
+  return true;
 }
 
 void DrawingPanel::WorkCoordinateShown() {

@@ -74,6 +74,15 @@ class DrawingPanel final : public MotionDrawing {
   void Rewound(const PathRecord& start);
   // A tool circle was stored in the path store.
   void ToolCircleStored();
+  // "描画ﾃﾞｰﾀの保存": redraws (which moves the buffered records into the
+  // store file), then writes a plot file or a DXF file by the extension.
+  // True when a file was written. IoError when writing fails.
+  bool SaveDrawingTo(const std::string& path, const std::string& programFolder);
+  // "描画ﾃﾞｰﾀを開く" (any drawing file) and "描画ﾃﾞｰﾀ再読込" (a plot file):
+  // the drawing is replaced and redrawn, or left as it was with a message.
+  bool OpenDrawingFrom(const std::string& path);
+  bool ReloadPlotFrom(const std::string& path);
+
   // The run showed its first work coordinate system: the stock outline, the
   // mesh and the work origin are drawn now.
   void WorkCoordinateShown();
@@ -102,6 +111,7 @@ class DrawingPanel final : public MotionDrawing {
   ToolMark mark_;
   LineColourState lineColours_;
   PathRecord redrawOrigin_;
+  int dxfColourIndex_ = 0;  // kept between saves
   bool drawTuned_ = false;
   std::function<void()> afterRedraw_;
 

@@ -17,6 +17,7 @@
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_box.h"
 #include "gui/app/drawing_input.h"
+#include "gui/app/drawing_file_commands.h"
 #include "gui/app/drawing_panel.h"
 #include "gui/app/edit_commands.h"
 #include "gui/app/editor_gate.h"

@@ -33,6 +33,7 @@ class CommandActions;
 class DocumentHistory;
 class DrawingBox;
 class DrawingInput;
+class DrawingFileCommands;
 class DrawingPanel;
 class EditCommands;
 class EditorGate;
@@ -179,6 +180,7 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   std::unique_ptr<DrawingPanel> drawingPanel_;
   std::unique_ptr<WindowRun> run_;
   std::unique_ptr<DrawingInput> drawingInput_;
+  std::unique_ptr<DrawingFileCommands> drawingFiles_;
   bool started_ = false;
   bool editorWidthPlaced_ = false;
   bool clipboardHasText_ = false;

@@ -7,6 +7,7 @@
 #include "doc/scratch_files.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_box.h"
+#include "gui/app/drawing_file_commands.h"
 #include "gui/app/drawing_input.h"
 #include "gui/app/drawing_panel.h"
 #include "gui/app/editor_gate.h"
@@ -122,6 +123,9 @@ void OsmetMainWindow::RegisterDrawingCommands() {
     Handle(entry.item, [this, operation = entry.operation] { ((*drawingPanel_).*operation)(); });
   }
   Handle("ByougaClear", [this] { drawingPanel_->Clear(run_->Controller().CurrentRecord()); });
+  Handle("BFileSave", [this] { drawingFiles_->Save(); });
+  Handle("BOpen", [this] { drawingFiles_->Open(); });
+  Handle("BFileReDraw", [this] { drawingFiles_->Reload(); });
   Handle("DrawTuned", [this] { drawingPanel_->SetDrawTuned(commands_->IsChecked("DrawTuned")); });
   Handle("ByougaTimeReset", [this] {
     ResetRunTimes(run_->Controller().State());
@@ -136,6 +140,7 @@ void OsmetMainWindow::RegisterDrawingCommands() {
 void OsmetMainWindow::MakeRunParts() {
   const std::string pathFile = CreateScratchFile(ScratchFolder(op_.Options(), environment_.programFolder));
   drawingPanel_ = std::make_unique<DrawingPanel>(*drawing_, op_, ui_, pathFile);
+  drawingFiles_ = std::make_unique<DrawingFileCommands>(*drawingPanel_, ui_, environment_.programFolder);
   run_ = std::make_unique<WindowRun>(WindowRun::Parts{
       op_,
       store_,

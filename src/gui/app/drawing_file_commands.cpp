@@ -1,0 +1,58 @@
+#include "gui/app/drawing_file_commands.h"
+
+#include <optional>
+
+#include "base/cp932.h"
+#include "base/errors.h"
+#include "base/program_folder.h"
+#include "gui/app/drawing_panel.h"
+
+namespace osmet {
+namespace {
+
+FileDialogRequest SaveRequest() {
+  FileDialogRequest request;
+  request.filterSjis = cp932::FromUtf8("DXFﾌｧｲﾙ(*.dxf)|*.dxf|ﾌﾟﾛｯﾄﾌｧｲﾙ (*.lpt)|*.lpt|すべてのﾌｧｲﾙ (*.*)|*.*");
+  request.defaultExtension = "dxf";
+  request.overwritePrompt = true;
+  return request;
+}
+
+FileDialogRequest OpenRequest() {
+  FileDialogRequest request;
+  request.filterSjis = cp932::FromUtf8("ﾌﾟﾛｯﾄﾌｧｲﾙ(*lpt)|*lpt|DXFﾌｧｲﾙ(*.dxf)|*.dxf|すべてのﾌｧｲﾙ (*.*)|*.*");
+  request.defaultExtension = "lpt";
+  return request;
+}
+
+// A file that cannot be written or read abandons the command with its text.
+template <typename Operation>
+void Reported(Ui& ui, Operation operation) {
+  try {
+    operation();
+  } catch (const IoError& error) {
+    ui.ShowMessage(MessageKind::Error, error.Text(), MessageButtons::Ok);
+  }
+}
+
+}  // namespace
+
+void DrawingFileCommands::Save() {
+  const std::optional<std::string> path = ui_.ChooseFileToSave(SaveRequest());
+  if (!path) return;
+  Reported(ui_, [&] { panel_.SaveDrawingTo(*path, programFolder_); });
+}
+
+void DrawingFileCommands::Open() {
+  const std::optional<std::string> path = ui_.ChooseFileToOpen(OpenRequest());
+  if (!path) return;
+  lastOpened_ = *path;
+  Reported(ui_, [&] { panel_.OpenDrawingFrom(*path); });
+}
+
+void DrawingFileCommands::Reload() {
+  if (lastOpened_.empty() || !FileExists(lastOpened_)) return;
+  Reported(ui_, [&] { panel_.ReloadPlotFrom(lastOpened_); });
+}
+
+}  // namespace osmet

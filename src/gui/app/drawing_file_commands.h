@@ -1,0 +1,29 @@
+#pragma once
+// The drawing data items of the file menu: "描画ﾃﾞｰﾀの保存(&B)..." (a plot
+// file or a DXF file, by the extension chosen), "描画ﾃﾞｰﾀを開く(&F)..." and
+// "描画ﾃﾞｰﾀ再読込(&R)" (the file last chosen to open, again).
+#include <string>
+
+#include "base/ui.h"
+
+namespace osmet {
+
+class DrawingPanel;
+
+class DrawingFileCommands {
+ public:
+  DrawingFileCommands(DrawingPanel& panel, Ui& ui, std::string programFolder)
+      : panel_(panel), ui_(ui), programFolder_(std::move(programFolder)) {}
+
+  void Save();
+  void Open();
+  void Reload();
+
+ private:
+  DrawingPanel& panel_;
+  Ui& ui_;
+  std::string programFolder_;
+  std::string lastOpened_;  // UTF-8 path; empty until a file was chosen
+};
+
+}  // namespace osmet
