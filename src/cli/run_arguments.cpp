@@ -51,14 +51,14 @@ void SetOption(TOsmetOp& op, std::string_view setting) {
   }
 }
 
-struct OptionSpec {
+struct FlagRule {
   std::string_view name;
   bool takesValue;
   std::function<void(RunArguments&, const std::string&)> apply;
 };
 
-const std::vector<OptionSpec>& OptionSpecs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<FlagRule>& FlagRules() {
+  static const std::vector<FlagRule> flags = {
       {"--set", true, [](RunArguments& a, const std::string& v) { SetOption(a.op, v); }},
       {"--program", true,
        [](RunArguments& a, const std::string& v) {
@@ -83,12 +83,12 @@ const std::vector<OptionSpec>& OptionSpecs() {
       {"--plot", true, [](RunArguments& a, const std::string& v) { a.plotFile = v; }},
       {"--dxf", true, [](RunArguments& a, const std::string& v) { a.dxfFile = DxfFileArgument(v); }},
   };
-  return specs;
+  return flags;
 }
 
-const OptionSpec& FindSpec(const std::string& arg) {
-  for (const OptionSpec& spec : OptionSpecs()) {
-    if (spec.name == arg) return spec;
+const FlagRule& FindFlag(const std::string& arg) {
+  for (const FlagRule& flag : FlagRules()) {
+    if (flag.name == arg) return flag;
   }
   throw UsageError("unknown option " + arg + "\n" + std::string(kRunUsage));
 }
@@ -123,9 +123,9 @@ RunArguments ReadRunArguments(std::vector<std::string> args) {
       positional.push_back(args[i]);
       continue;
     }
-    const OptionSpec& spec = FindSpec(args[i]);
-    if (spec.takesValue && i + 1 == args.size()) throw UsageError(args[i] + " needs a value");
-    spec.apply(arguments, spec.takesValue ? args[++i] : std::string());
+    const FlagRule& flag = FindFlag(args[i]);
+    if (flag.takesValue && i + 1 == args.size()) throw UsageError(args[i] + " needs a value");
+    flag.apply(arguments, flag.takesValue ? args[++i] : std::string());
   }
   if (positional.size() != 1) throw UsageError(std::string(kRunUsage));
   arguments.document = positional[0];

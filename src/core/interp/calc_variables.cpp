@@ -16,6 +16,7 @@
 #include "base/numbers.h"
 #include "interp/calc.h"
 #include "interp/calc_error.h"
+#include "interp/call_stack.h"
 #include "interp/system_variables.h"
 
 namespace osmet {
@@ -28,7 +29,6 @@ constexpr std::int32_t kDisplaySuppressionVariable = 3003;
 constexpr std::int32_t kStopVariable = 3006;
 constexpr std::int32_t kFirstWorkOffsetVariable = 5201;
 constexpr std::int32_t kLastAlarmNumber = 999;
-constexpr std::int32_t kLastNonLibraryProgram = 7999;
 constexpr std::int32_t kMacroTypeSixteenM = 1;
 constexpr std::int32_t kIncrementalG = 91;
 
@@ -173,7 +173,7 @@ bool TPCalc::AssignStop(int mode, Real value) {
 // #3003 = 1 or 3 suppresses the display; so does any assignment inside a
 // library program (above 7999) with Lib_Skip.
 void TPCalc::AssignDisplaySuppression(Real value) {
-  const bool libraryProgram = host_.ExecutingProgramNumber() > kLastNonLibraryProgram && options_.Lib_Skip();
+  const bool libraryProgram = LibraryProgramSuppressed(host_.ExecutingProgramNumber(), options_);
   state_.Flags.DisplaySuppressed = RoundsTo(value, 1) || RoundsTo(value, 3) || libraryProgram;
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/messages.h"
 #include "base/numbers.h"
+#include "doc/message_text.h"
 #include "interp/call_stack.h"
 #include "interp/lexer_settings.h"
 #include "interp/search_line.h"
@@ -18,11 +19,10 @@ namespace {
 
 // "ﾌﾟﾛｸﾞﾗﾑ番号 %s:%d が見つかりません！" with the program letter and number.
 InterpreterMessage ProgramNotFoundMessage(char programLetter, std::int32_t number) {
-  std::string text = MessageText(MsgId::ProgramNumberNotFound);
-  const std::size_t letterAt = text.find("%s");
-  if (letterAt != std::string::npos) text.replace(letterAt, 2, std::string(1, programLetter));
-  const std::size_t numberAt = text.find("%d");
-  if (numberAt != std::string::npos) text.replace(numberAt, 2, std::to_string(number));
+  std::string text = MessageWith(MsgId::ProgramNumberNotFound, std::string(1, programLetter));
+  if (const std::size_t numberAt = text.find("%d"); numberAt != std::string::npos) {
+    text.replace(numberAt, 2, std::to_string(number));
+  }
   return {MsgId::ProgramNumberNotFound, text};
 }
 

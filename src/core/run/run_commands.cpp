@@ -33,7 +33,9 @@ Vec3 StartPoint(const OptionsBlock& options) {
 
 }  // namespace
 
-bool RunController::Rewind(RewindKind kind) {
+bool RunController::Rewind(RewindKind kind) { return RewindFor(kind, true); }
+
+bool RunController::RewindFor(RewindKind kind, bool executingLineMode) {
   const OptionsBlock& options = ports_.Ops.Options();
   if (options.RpmMax() <= 0) {
     ports_.User.ShowMessage(MessageKind::Warning, MessageText(MsgId::RpmMaxNotSet), MessageButtons::Ok);
@@ -44,10 +46,10 @@ bool RunController::Rewind(RewindKind kind) {
   if (kind == RewindKind::ShownProgram) {
     const std::size_t shown = ports_.Programs.ShownProgram();
     ports_.Programs.SetDrawingProgram(static_cast<long>(shown));
-    return RewindTo(shown, true);
+    return RewindTo(shown, executingLineMode);
   }
   const long drawing = ports_.Programs.DrawingProgram();
-  return RewindTo(drawing >= 0 ? static_cast<std::size_t>(drawing) : 0, true);
+  return RewindTo(drawing >= 0 ? static_cast<std::size_t>(drawing) : 0, executingLineMode);
 }
 
 bool RunController::RewindTo(std::size_t program, bool executingLineMode) {
@@ -125,10 +127,7 @@ void RunController::Run() {
 }
 
 void RunController::RunFromTop() {
-  const long drawing = ports_.Programs.DrawingProgram();
-  if (!ports_.Programs.CommitShownProgram()) return;
-  if (!RewindTo(drawing >= 0 ? static_cast<std::size_t>(drawing) : 0, false)) return;
-  Run();
+  if (RewindFor(RewindKind::DrawingProgram, false)) Run();
 }
 
 void RunController::Trace() {
@@ -147,29 +146,21 @@ void RunController::StepOver() {
 }
 
 void RunController::RunToCursor() {
-  const std::size_t shown = ports_.Programs.ShownProgram();
-  targetProgram_ = static_cast<long>(shown);
-  targetRow_ = static_cast<long>(CaretRow());
-  state_.Flags.RunToTargetMode = true;
-  // The run goes on where it stopped, even when another program is shown.
-  if (nextBlockProgram_ != shown) ports_.Programs.ShowProgram(nextBlockProgram_);
-  SetCaretRow(static_cast<std::int64_t>(nextBlockRow_));
-  Run();
+  RunToTarget(static_cast<long>(ports_.Programs.ShownProgram()), static_cast<long>(CaretRow()));
 }
 
 void RunController::RunFromTopToCursor() {
   const long program = static_cast<long>(ports_.Programs.ShownProgram());
   const long row = static_cast<long>(CaretRow());
-  const long drawing = ports_.Programs.DrawingProgram();
-  if (!ports_.Programs.CommitShownProgram()) return;
-  if (!RewindTo(drawing >= 0 ? static_cast<std::size_t>(drawing) : 0, false)) return;
-  if (static_cast<long>(ports_.Programs.ShownProgram()) != program) {
-    ports_.Programs.ShowProgram(static_cast<std::size_t>(program));
-  }
+  if (RewindFor(RewindKind::DrawingProgram, false)) RunToTarget(program, row);
+}
+
+void RunController::RunToTarget(long program, long row) {
   targetProgram_ = program;
   targetRow_ = row;
   state_.Flags.RunToTargetMode = true;
-  ports_.Programs.ShowProgram(nextBlockProgram_);
+  // The run goes on where it stopped, even when another program is shown.
+  if (nextBlockProgram_ != ports_.Programs.ShownProgram()) ports_.Programs.ShowProgram(nextBlockProgram_);
   SetCaretRow(static_cast<std::int64_t>(nextBlockRow_));
   Run();
 }

@@ -206,7 +206,12 @@ class RunController : public InterpreterHost {
   PathOutputTargets WritePathFiles(PathOutputTargets targets);
   void SetCommandsForCaret();
   void StartRun();
+  // Runs from the next block until the caret reaches `row` of `program`.
+  void RunToTarget(long program, long row);
   void ClearTarget();
+  // Rewind with its checks (RpmMax, pending edits); the executing-line mode
+  // is switched on for F9 and Shift+F9 only.
+  bool RewindFor(RewindKind kind, bool executingLineMode);
   bool RewindTo(std::size_t program, bool executingLineMode);
   PathRecord StartRecord() const;
   std::size_t CaretRow() const;
