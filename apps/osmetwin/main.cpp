@@ -12,6 +12,7 @@
 #include "gui/base/qt_process_launcher.h"
 #include "gui/base/qt_text.h"
 #include "gui/base/qt_ui.h"
+#include "gui/base/termination_signals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   osmet::OsmetMainWindow window(environment, ui, launcher);
   ui.SetParent(&window);
   if (window.StartUp() == osmet::OsmetMainWindow::StartOutcome::Terminate) return 0;
+  osmet::TerminationSignals termination;
+  QObject::connect(&termination, &osmet::TerminationSignals::closeRequested, &window, &QWidget::close);
   window.show();
   return QApplication::exec();
 }

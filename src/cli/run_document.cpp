@@ -34,6 +34,10 @@ void DocumentView::InsertLine(std::size_t, std::string) {
   throw std::logic_error("DocumentView: the document of a run is not edited");
 }
 
+void DocumentView::ReplaceLines(std::size_t, std::size_t, std::vector<std::string>) {
+  throw std::logic_error("DocumentView: the document of a run is not edited");
+}
+
 std::optional<std::size_t> DocumentView::FindProgram(std::int32_t number) const {
   const NumberLookup lookup = index_.FindNumber(number);
   if (!lookup.found) return std::nullopt;

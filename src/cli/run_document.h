@@ -36,10 +36,11 @@ class DocumentView final : public EditorPort, public RunProgramSource {
   // ---- EditorPort
   std::size_t LineCount() const override;
   std::string Line(std::size_t row) const override;
-  // The view holds the document's text only: loading or inserting text is a
-  // programming error (logic_error).
+  // The view holds the document's text only: loading, inserting or replacing
+  // text is a programming error (logic_error).
   void LoadLines(std::vector<std::string> lines) override;
   void InsertLine(std::size_t row, std::string line) override;
+  void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;
 
   TextPosition Caret() const override { return selection_.end; }
   void SetCaret(TextPosition position) override { selection_ = {position, position}; }

@@ -166,6 +166,32 @@ TEST_F(RunDrawingTest, ADrawingSavedAsAPlotFileOpensAgainAsTheSamePicture) {
   EXPECT_EQ(CutPixels(), drawn);
 }
 
+TEST_F(RunDrawingTest, TheFileMenuEnablesSavingOnlyWithTheToolShownAndReloadingOnlyAnExistingFile) {
+  Start(kSquare);
+  const auto openFileMenu = [this] { Q_EMIT Window().Commands().Menu("FileMenu")->aboutToShow(); };
+  ASSERT_TRUE(Window().Invoke("ByougaClear"));  // forgets the tool mark
+  openFileMenu();
+  EXPECT_FALSE(Window().Commands().IsEnabled("BFileSave"));
+  EXPECT_FALSE(Window().Commands().IsEnabled("BFileReDraw"));
+
+  Press(Qt::Key_F9);
+  Press(Qt::Key_F5);
+  ASSERT_TRUE(RunToRest());
+  openFileMenu();
+  ASSERT_TRUE(Window().Commands().IsEnabled("BFileSave"));
+  const std::string plot = dir_.File("part.lpt");
+  ui_.saveChoices.push_back(plot);
+  ASSERT_TRUE(Window().Invoke("BFileSave"));
+  ui_.openChoices.push_back(plot);
+  ASSERT_TRUE(Window().Invoke("BOpen"));
+  openFileMenu();
+  EXPECT_TRUE(Window().Commands().IsEnabled("BFileReDraw"));
+
+  std::filesystem::remove(plot);
+  openFileMenu();
+  EXPECT_FALSE(Window().Commands().IsEnabled("BFileReDraw"));
+}
+
 TEST_F(RunDrawingTest, ADxfNeedsTheHeaderFileOfTheProgramFolder) {
   StartAndRun();
   const std::string dxf = dir_.File("part.dxf");

@@ -17,6 +17,16 @@ void FakeEditor::InsertLine(std::size_t row, std::string line) {
   modified_ = true;
 }
 
+void FakeEditor::ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) {
+  if (lines.empty()) lines.emplace_back();
+  const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(firstRow);
+  lines_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstRow), lines.begin(), lines.end());
+  modified_ = true;
+  ++replacements;
+  updateDepthAtReplace = updateDepth;
+}
+
 void FakeEditor::Type(std::vector<std::string> lines) {
   lines_ = std::move(lines);
   if (lines_.empty()) lines_.emplace_back();

@@ -17,6 +17,7 @@ class FakeEditor : public EditorPort {
   std::string Line(std::size_t row) const override { return lines_.at(row); }
   void LoadLines(std::vector<std::string> lines) override;
   void InsertLine(std::size_t row, std::string line) override;
+  void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;
 
   TextPosition Caret() const override { return selection_.end; }
   void SetCaret(TextPosition position) override { selection_ = {position, position}; }
@@ -46,6 +47,9 @@ class FakeEditor : public EditorPort {
   std::size_t executingLine = 0;
   int updateDepth = 0;
   int loads = 0;
+  // ReplaceLines: how often, and the update depth of the last call.
+  int replacements = 0;
+  int updateDepthAtReplace = 0;
 
  private:
   std::vector<std::string> lines_{std::string()};

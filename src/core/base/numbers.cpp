@@ -45,33 +45,38 @@ constexpr std::array<Real, kExactPowersOfTen> kPowersOfTen = [] {
   return powers;
 }();
 
-// The common NC number (at most 19 significant digits, at most 27 after the
-// point) read exactly and fast: the digits as a whole number, which a long
-// double holds exactly, divided once by an exact power of ten, so the one
-// rounding of the division gives the correctly rounded value, as the general
-// reader does. nullopt for anything else.
-std::optional<Real> QuickMagnitude(std::string_view digitsAndPoint) {
-  std::uint64_t whole = 0;
-  int significant = 0;
-  int afterPoint = -1;  // digits after the point; -1 before the point
-  for (const char c : digitsAndPoint) {
-    if (c == '.') {
-      afterPoint = 0;
-      continue;
-    }
-    if (afterPoint >= 0) ++afterPoint;
-    if (whole == 0 && c == '0') continue;
-    if (++significant > 19) return std::nullopt;
-    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+// The digits of a number as the reader takes them, kept for the common NC
+// number (at most 19 significant digits, at most 27 after the point), which
+// is read exactly and fast: the digits as a whole number, which a long double
+// holds exactly, divided once by an exact power of ten, so the one rounding
+// of the division gives the correctly rounded value, as the general reader
+// does.
+class QuickDigits {
+ public:
+  void TakePoint() { afterPoint_ = 0; }
+  void TakeDigit(char c) {
+    if (afterPoint_ >= 0) ++afterPoint_;
+    if (whole_ == 0 && c == '0') return;
+    ++significant_;
+    whole_ = whole_ * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  const int scale = afterPoint < 0 ? 0 : afterPoint;
-  if (scale >= kExactPowersOfTen) return std::nullopt;
-  return static_cast<Real>(whole) / kPowersOfTen[static_cast<std::size_t>(scale)];
-}
+  bool PointTaken() const { return afterPoint_ >= 0; }
+  // The exact magnitude; nullopt outside the common case.
+  std::optional<Real> Magnitude() const {
+    const int scale = afterPoint_ < 0 ? 0 : afterPoint_;
+    if (significant_ > 19 || scale >= kExactPowersOfTen) return std::nullopt;
+    return static_cast<Real>(whole_) / kPowersOfTen[static_cast<std::size_t>(scale)];
+  }
+
+ private:
+  std::uint64_t whole_ = 0;  // the first 19 significant digits (wraps beyond; then unused)
+  int significant_ = 0;
+  int afterPoint_ = -1;  // digits after the point; -1 before the point
+};
 
 // Converts the characters the reader took: an optional sign, digits and at
-// most one point.
-Real ConvertTaken(std::string_view taken) {
+// most one point, whose digits are `digits`.
+Real ConvertTaken(std::string_view taken, const QuickDigits& digits) {
   const bool negative = taken.front() == '-';
   std::string_view magnitudeText = taken;
   if (taken.front() == '-' || taken.front() == '+') magnitudeText.remove_prefix(1);
@@ -80,7 +85,7 @@ Real ConvertTaken(std::string_view taken) {
   // A lone point reads as "0"; "7." reads as "7.0" (from_chars accepts the
   // trailing point as it is).
   Real magnitude = 0;
-  if (const std::optional<Real> quick = QuickMagnitude(magnitudeText)) {
+  if (const std::optional<Real> quick = digits.Magnitude()) {
     magnitude = *quick;
   } else if (magnitudeText != ".") {
     const auto [end, ec] = std::from_chars(magnitudeText.data(), magnitudeText.data() + magnitudeText.size(), magnitude,
@@ -100,14 +105,17 @@ std::string NonFiniteText(Real value) {
   return value < 0 ? "-INF" : "INF";
 }
 
+// GCC's 128-bit integer (marked as an extension, which it is).
+__extension__ typedef unsigned __int128 Uint128;
+
 // The fixed-point text of a finite value below 2^64 with at most 18 digits
 // after the point, correctly rounded (half to even) from the exact binary
 // value as to_chars does, in integer arithmetic: value = m * 2^-s, and the
-// text is round(m * 10^digits / 2^s) with the point put in. nullopt when the
-// value is outside that range.
+// text is round(m * 10^digits / 2^s) with the point put in (zero, of either
+// sign, has m = 0). nullopt when the value is outside that range.
 std::optional<std::string> QuickFixedText(Real value, int digits) {
   static_assert(std::numeric_limits<Real>::digits == 64, "Real is the x87 extended format");
-  if (digits > 18 || value == 0) return std::nullopt;
+  if (digits > 18) return std::nullopt;
   // The x87 extended format: 64-bit significand with its integer bit, then
   // the sign and a 15-bit exponent biased by 16383 (0 for subnormals, which
   // behave as exponent 1).
@@ -120,15 +128,15 @@ std::optional<std::string> QuickFixedText(Real value, int digits) {
   if (shift <= 0) return std::nullopt;
   std::uint64_t scale = 1;
   for (int i = 0; i < digits; ++i) scale *= 10;
-  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^124
-  unsigned __int128 rounded = 0;
+  const Uint128 scaled = static_cast<Uint128>(mantissa) * scale;  // below 2^124
+  Uint128 rounded = 0;
   if (shift < 125) {
     rounded = scaled >> shift;
-    const unsigned __int128 rest = scaled - (rounded << shift);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const Uint128 rest = scaled - (rounded << shift);
+    const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
     if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
   }  // else the value is below half a unit of the last digit: it rounds to 0
-  const unsigned __int128 whole = rounded / scale;
+  const Uint128 whole = rounded / scale;
   if (whole > std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
   const auto fractionDigits = static_cast<std::uint64_t>(rounded % scale);
 
@@ -178,22 +186,25 @@ std::optional<std::int32_t> FitInt32(Real integral) {
 }  // namespace
 
 LeadingNumber ParseLeadingNumber(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  if (start == text.size()) return {};
 
   std::size_t pos = start;
   if (text[pos] == '+' || text[pos] == '-') ++pos;
-  bool pointTaken = false;
+  QuickDigits digits;
   for (; pos < text.size(); ++pos) {
     const auto c = static_cast<unsigned char>(text[pos]);
-    if (c == '.' && !pointTaken) {
-      pointTaken = true;
-    } else if (!IsDigit(c)) {
+    if (c == '.' && !digits.PointTaken()) {
+      digits.TakePoint();
+    } else if (IsDigit(c)) {
+      digits.TakeDigit(static_cast<char>(c));
+    } else {
       break;
     }
   }
   if (pos == start) return {};
-  return {ConvertTaken(text.substr(start, pos - start)), pos + 1};
+  return {ConvertTaken(text.substr(start, pos - start), digits), pos + 1, digits.PointTaken()};
 }
 
 std::string NumberText(int decimals, Real value) {
@@ -211,6 +222,8 @@ std::string NumberText(int decimals, Real value) {
 
 Real RoundToDecimals(int decimals, Real value) {
   if (!std::isfinite(value)) return value;
+  // Zero of either sign is written "0.000" and reads back as +0.
+  if (value == 0) return 0;
   return ParseLeadingNumber(NumberText(decimals, value)).value;
 }
 

@@ -17,6 +17,7 @@ struct LeadingNumber {
   // 1-based position of the first character not taken; 0 when no number was
   // taken (length + 1 when the whole text was used).
   std::size_t next = 0;
+  bool pointTaken = false;  // the number was written with a decimal point
 };
 
 // Reads the number at the start of a text: blanks before it, one sign as the

@@ -38,6 +38,11 @@ class EditorPort {
   virtual void LoadLines(std::vector<std::string> lines) = 0;
   // Inserts a line before `row` (row == LineCount() appends), as an edit.
   virtual void InsertLine(std::size_t row, std::string line) = 0;
+  // Replaces the `count` lines from `firstRow` on (at least one; the range
+  // ends within the text) by `lines`, as one edit that one undo takes back.
+  // An empty list leaves one empty line. The caret stays where the edit put
+  // it; callers place it afterwards.
+  virtual void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) = 0;
 
   virtual TextPosition Caret() const = 0;
   // Moves the caret and empties the selection.

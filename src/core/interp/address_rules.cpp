@@ -209,7 +209,7 @@ TokenResult BlockExecutor::SWord(Real value) {
     return TokenResult::Next();
   }
   state_.ModalRecord[kWordS] = value;
-  if (!Milling() && RoundHalfEven(state_.ModalRecord[kSurfaceSpeedGroup]) == 96) {
+  if (!Milling() && state_.ModalRecord.CodeIs(kSurfaceSpeedGroup, 96)) {
     fields_.SurfaceSpeed = value * 1000;
     const Real diameter = std::fabs(state_.CurPosMachine.x);
     Real speed = fields_.MaxSpindle;

@@ -89,7 +89,7 @@ TokenResult BlockExecutor::AxisWord(std::size_t axis, const PreparedToken& token
       return TokenResult::Next();
     }
   }
-  const bool machineCoordinates = RoundHalfEven(state_.OneShotG()) == 53;
+  const bool machineCoordinates = state_.ModalRecord.CodeIs(kOneShotG, 53);
   if (machineCoordinates) {
     if (executing) state_.WordTable[Letter('X') + axis] = value;
     LookAheadAxis(record, axis) = value;

@@ -55,8 +55,7 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
   if (block.empty()) return false;
 
   const LexerSettings settings = LexerSettingsFrom(ops_.Options());
-  TokenizeResult tokenized = Tokenize(block, settings, ReportingForPass(pass));
-  fields_.Tokens = tokenized.Tokens;
+  BlockOutcome outcome = TokenizeInto(block, settings, ReportingForPass(pass), fields_.Tokens);
   BeginBlock(state_, fields_, pass);
   calc_.ClearLastVariable();
   fields_.DisplayWords.clear();
@@ -68,7 +67,6 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
     fields_.ArcWordsSeen = false;
   }
 
-  BlockOutcome& outcome = tokenized.outcome;
   std::size_t shownMessages = 0;
   if (pass == kExecutingPass) BeginCallSetUp();
   TokenContext context{settings, calc_, fields_, false};
@@ -87,9 +85,15 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
   for (; shownMessages < outcome.Messages().size(); ++shownMessages) ShowError(outcome.Messages()[shownMessages]);
   if (outcome.Failed()) block_.failed = true;
 
-  std::string displayText;
-  for (const std::string& token : fields_.Tokens) displayText += token + ' ';
-  lookAhead_[pass].DisplayText = displayText.substr(0, kLookAheadTextCapacity);
+  // The tokens joined with blanks, cut to the record's capacity.
+  std::string& displayText = lookAhead_[pass].DisplayText;
+  displayText.clear();
+  for (const std::string& token : fields_.Tokens) {
+    if (displayText.size() >= kLookAheadTextCapacity) break;
+    displayText += token;
+    displayText += ' ';
+  }
+  if (displayText.size() > kLookAheadTextCapacity) displayText.resize(kLookAheadTextCapacity);
   if (pass != kExecutingPass) return block_.motionPresent;
 
   // An abort ends the block at once; a fault that let the block go on still
@@ -117,7 +121,7 @@ void BlockExecutor::FinishExecutedBlock() {
       return;
     }
   }
-  if (block_.motionPresent && RoundHalfEven(state_.ModalRecord[kRotationGroup]) == 68) RotateTarget();
+  if (block_.motionPresent && state_.ModalRecord.CodeIs(kRotationGroup, 68)) RotateTarget();
   CompleteCalls();
   if (block_.failed) return;
   host_.OutputBlockPath(ExecutedBlock{fields_.Tokens, block_.motionPresent, block_.specialCallMade});
@@ -171,11 +175,11 @@ void BlockExecutor::DrawToolRadius() {
   if (radius > 0) host_.MarkToolRadius(state_.EndPosMachine, radius);
 }
 
-bool BlockExecutor::Incremental() const { return Milling() && RoundHalfEven(state_.ModalRecord[kDistanceGroup]) == 91; }
+bool BlockExecutor::Incremental() const { return Milling() && state_.ModalRecord.CodeIs(kDistanceGroup, 91); }
 
-bool BlockExecutor::CycleModal() const { return RoundHalfEven(state_.ModalRecord[kCycleGroup]) != 80; }
+bool BlockExecutor::CycleModal() const { return !state_.ModalRecord.CodeIs(kCycleGroup, 80); }
 
-std::int32_t BlockExecutor::OneShot() const { return RoundToInt32(state_.OneShotG()).value_or(-1); }
+std::int32_t BlockExecutor::OneShot() const { return state_.ModalRecord.Code(kOneShotG).value_or(-1); }
 
 void BlockExecutor::Display(char letter, Real value) {
   if (!fields_.DisplayWordsWanted) return;

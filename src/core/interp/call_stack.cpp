@@ -71,7 +71,7 @@ void PopDepth(MachineState& state, CallFrame& frame, bool macro) {
 std::optional<CallRequest> PendingCall(const MachineState& state) {
   if (state.ProgramControlIs(kControlError)) return std::nullopt;
   const bool subprogram = state.ProgramControlIs(kControlCall);
-  if (!subprogram && RoundHalfEven(state.OneShotG()) != kMacroCallType) return std::nullopt;
+  if (!subprogram && !state.ModalRecord.CodeIs(kOneShotG, kMacroCallType)) return std::nullopt;
   const std::optional<std::size_t> depth = CurrentFrame(state);
   if (!depth) return std::nullopt;
   const CallFrame& frame = state.CallStack[*depth];

@@ -56,7 +56,7 @@ Real WorkCoordinate(const MachineState& state, std::size_t axis, Real machine) {
   return machine - state.WorkOffset[axis] - state.LocalOffset[axis];
 }
 
-std::int32_t CycleCode(const MachineState& state) { return RoundToInt32(state.ModalRecord[kCycleGroup]).value_or(0); }
+std::int32_t CycleCode(const MachineState& state) { return state.ModalRecord.Code(kCycleGroup).value_or(0); }
 
 // Letters and values as the blocks of the list write them.
 class BlockText {

@@ -32,7 +32,7 @@ bool BlockExecutor::ExecuteCurrentLine(bool execute, const ProgramLines& lines, 
     current.EditorLine = static_cast<std::int32_t>(row) + 1;
     motion = ExecuteBlock(lines.Line(row), kExecutingPass);
     current.MotionPresent = motion;
-    current.Plane = RoundToInt32(state_.ModalRecord[kPlaneGroup]).value_or(current.Plane);
+    current.Plane = state_.ModalRecord.Code(kPlaneGroup).value_or(current.Plane);
   } else {
     next.I = next.J = next.K = next.R = 0;
     next.ProgramIndex = current.ProgramIndex;

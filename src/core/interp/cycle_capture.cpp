@@ -12,7 +12,7 @@ constexpr std::size_t kZAxis = 2;
 // The lathe's turning plane G18: there Z, the spindle axis, is a depth axis
 // besides Y.
 bool LatheTurningPlane(const MachineState& state, bool milling) {
-  return !milling && RoundHalfEven(state.ModalRecord[kPlaneGroup]) == 18;
+  return !milling && state.ModalRecord.CodeIs(kPlaneGroup, 18);
 }
 
 void StoreParameter(MachineState& state, std::size_t letter, Real value) {
@@ -108,7 +108,7 @@ void BlockExecutor::SelectCycle(std::int32_t code) {
   ModalValues& modal = state_.ModalRecord;
   // Another cycle, or a cycle after G80, needs an expansion of its own: the
   // list kept from before would drill the old hole.
-  if (RoundHalfEven(modal[kCycleGroup]) != code) state_.Flags.ModalChanged = true;
+  if (!modal.CodeIs(kCycleGroup, code)) state_.Flags.ModalChanged = true;
   modal[kCycleGroup] = code;
   const std::optional<CyclePlaneAxes> plane = CyclePlane(state_);
   if (state_.CycleParamVacant[Letter('O')] && plane) {

@@ -48,7 +48,7 @@ TokenResult BlockExecutor::GWord(Real value) {
     // A work system is displayed once per change of system; the first one
     // shown since Rewind is the run's shown system (work marks, fixed-system
     // path output).
-    const bool changed = RoundHalfEven(state_.PreBlockRecord[kWorkCoordGroup]) != code;
+    const bool changed = !state_.PreBlockRecord.CodeIs(kWorkCoordGroup, code);
     const bool firstShown = fields_.WorkCoordShown == -2;
     if (firstShown) fields_.WorkCoordShown = state_.WorkCoordIndex;
     if (changed || firstShown) DisplayWhole('G', value);
@@ -106,7 +106,7 @@ void BlockExecutor::ApplyG(std::int32_t code) {
     case GAction::Rotation: {
       modal[kRotationGroup] = 68;
       state_.RotationCenter = state_.EndPosMachine - state_.WorkOffset;
-      const std::int32_t plane = RoundToInt32(modal[kPlaneGroup]).value_or(17);
+      const std::int32_t plane = modal.Code(kPlaneGroup).value_or(17);
       state_.RotationCenter[plane == 17 ? 2 : plane == 18 ? 1 : 0] = 0;
       fields_.RotationPlane = plane;
       block_.rotationInBlock = true;

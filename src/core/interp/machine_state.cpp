@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/numbers.h"
 #include "interp/state_lifecycle.h"
 
 namespace osmet {
@@ -33,9 +32,5 @@ const LocalVariableLevel& MachineState::CurrentLocals() const {
 }
 
 LocalVariableLevel& MachineState::CurrentLocals() { return LocalVariables[ClampedIndex(MacroLevel, kMacroLevelCount)]; }
-
-bool MachineState::ProgramControlIs(std::int32_t code) const {
-  return RoundHalfEven(ProgramControlCode()) == static_cast<Real>(code);
-}
 
 }  // namespace osmet

@@ -17,10 +17,12 @@
 // value types (Vec3, ToolSelection, LocalVariable) use plain lower-case names.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "base/numbers.h"
 #include "base/real.h"
 #include "interp/letters.h"
 #include "interp/modal_record.h"
@@ -201,7 +203,14 @@ struct MachineState {
   Real ProgramControlCode() const { return WordTable[Letter('M')]; }
   void SetProgramControlCode(std::int32_t code) { WordTable[Letter('M')] = code; }
   // Compared after rounding to the nearest integer, as every code value is.
-  bool ProgramControlIs(std::int32_t code) const;
+  // A value equal to the code, or more than a half away from it, needs no
+  // rounding (the run loop asks this several times per block).
+  bool ProgramControlIs(std::int32_t code) const {
+    const Real value = ProgramControlCode();
+    if (value == static_cast<Real>(code)) return true;
+    if (!(std::fabs(value - static_cast<Real>(code)) <= 0.5L)) return false;
+    return RoundHalfEven(value) == static_cast<Real>(code);
+  }
 };
 
 }  // namespace osmet

@@ -5,8 +5,8 @@ namespace {
 
 struct ResetRow {
   std::size_t index;
-  Real milling;
-  Real lathe;
+  std::int32_t milling;
+  std::int32_t lathe;
 };
 
 // Every index not listed resets to 0 (the O slot is set from the program).

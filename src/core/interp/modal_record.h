@@ -4,14 +4,97 @@
 // whole numbers and compared after rounding.
 
 #include <array>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
+#include "base/numbers.h"
 #include "base/real.h"
 
 namespace osmet {
 
 inline constexpr std::size_t kModalRecordSize = 43;
-using ModalValues = std::array<Real, kModalRecordSize>;
+// Indexes below this hold G codes (the one-shot code and the groups).
+inline constexpr std::size_t kModalGroupCount = 22;
+
+// The record's values, read and written like an array of reals. Each G-code
+// slot also keeps its code as an integer, set whenever the slot is written,
+// so that the interpreter's many code tests per block compare integers
+// instead of rounding a real each time. The code is the value rounded half to
+// even (RoundToInt32); a value that rounds outside 32 bits has no code.
+class ModalValues {
+ public:
+  // One slot of a record, written and read like a Real.
+  class Slot {
+   public:
+    constexpr Slot(ModalValues& owner, std::size_t index) : owner_(owner), index_(index) {}
+    constexpr operator Real() const { return owner_.values_[index_]; }
+    template <std::integral Whole>
+    constexpr Slot& operator=(Whole value) {
+      owner_.SetWhole(index_, value);
+      return *this;
+    }
+    template <std::floating_point Number>
+    Slot& operator=(Number value) {
+      owner_.Set(index_, static_cast<Real>(value));
+      return *this;
+    }
+    Slot& operator=(const Slot& other) { return *this = static_cast<Real>(other); }
+
+   private:
+    ModalValues& owner_;
+    std::size_t index_;
+  };
+
+  constexpr Slot operator[](std::size_t index) { return Slot(*this, index); }
+  constexpr Real operator[](std::size_t index) const { return values_[index]; }
+  Real at(std::size_t index) const { return values_.at(index); }
+  static constexpr std::size_t size() { return kModalRecordSize; }
+  void fill(Real value) {
+    for (std::size_t index = 0; index < kModalRecordSize; ++index) Set(index, value);
+  }
+
+  // The code a slot holds: the value rounded half to even, nullopt when that
+  // is outside 32 bits (or not a number).
+  std::optional<std::int32_t> Code(std::size_t index) const {
+    if (index >= kModalGroupCount) return RoundToInt32(values_[index]);
+    if (codes_[index] == kNoCode) return std::nullopt;
+    return static_cast<std::int32_t>(codes_[index]);
+  }
+  bool CodeIs(std::size_t index, std::int32_t code) const {
+    return index < kModalGroupCount ? codes_[index] == code : RoundToInt32(values_[index]) == code;
+  }
+
+  // The codes follow from the values.
+  friend bool operator==(const ModalValues& a, const ModalValues& b) { return a.values_ == b.values_; }
+
+ private:
+  // Outside the range of a 32-bit code.
+  static constexpr std::int64_t kNoCode = INT64_MIN;
+
+  void Set(std::size_t index, Real value) {
+    values_[index] = value;
+    if (index < kModalGroupCount) {
+      const std::optional<std::int32_t> code = RoundToInt32(value);
+      codes_[index] = code ? *code : kNoCode;
+    }
+  }
+  template <std::integral Whole>
+  constexpr void SetWhole(std::size_t index, Whole value) {
+    values_[index] = static_cast<Real>(value);
+    if (index >= kModalGroupCount) return;
+    if (std::in_range<std::int32_t>(value)) {
+      codes_[index] = static_cast<std::int64_t>(value);
+    } else {
+      Set(index, values_[index]);
+    }
+  }
+
+  std::array<Real, kModalRecordSize> values_{};
+  std::array<std::int64_t, kModalGroupCount> codes_{};
+};
 
 // Indexes of the modal record.
 inline constexpr std::size_t kOneShotG = 0;            // non-modal G of the block, -1 = none

@@ -18,7 +18,7 @@ constexpr std::array<char, 3> kAxisLetters{'X', 'Y', 'Z'};
 // G28 and G29 always return; G30 only to the points 2 to 4 (P not written
 // means point 2).
 bool ReturnsToAPoint(const MachineState& state) {
-  const std::optional<std::int32_t> code = RoundToInt32(state.OneShotG());
+  const std::optional<std::int32_t> code = state.ModalRecord.Code(kOneShotG);
   if (code == 28 || code == 29) return true;
   if (code != 30) return false;
   const std::size_t p = Letter('P');

@@ -40,7 +40,7 @@ struct Turned {
 }  // namespace
 
 void BlockExecutor::RotateTarget() {
-  const std::int32_t plane = RoundToInt32(state_.ModalRecord[kPlaneGroup]).value_or(17);
+  const std::int32_t plane = state_.ModalRecord.Code(kPlaneGroup).value_or(17);
   const PlaneAxes axes = AxesOf(plane);
   const Vec3 centre = state_.WorkOffset + state_.RotationCenter;
   const Real turn = axes.angleSign * fields_.RotationAngle * std::numbers::pi_v<Real> / 180;

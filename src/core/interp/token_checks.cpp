@@ -51,17 +51,17 @@ MacroKeyword MacroKeywordOf(std::string_view token) {
 // it (X-#1, X-[#1+1]). npos: nothing to evaluate.
 std::size_t ExpressionStart(std::string_view token) {
   if (token.starts_with('=') || token.starts_with('#')) return 1;
-  const std::size_t first = token.find_first_of("#[");
-  if (first == std::string_view::npos) return first;
+  // A plain loop: most tokens are short words without an expression.
+  std::size_t first = 0;
+  while (first < token.size() && token[first] != '#' && token[first] != '[') ++first;
+  if (first == token.size()) return std::string_view::npos;
   return first > 0 && token[first - 1] == '-' ? first - 1 : first;
 }
 
 class TokenPreparation {
  public:
   TokenPreparation(std::string_view token, TokenContext& context, BlockOutcome& outcome)
-      : context_(context), outcome_(outcome) {
-    prepared_.text = token;
-  }
+      : context_(context), outcome_(outcome), prepared_{.text = std::string(token)} {}
 
   std::optional<PreparedToken> Run() && {
     const std::string_view token = prepared_.text;

@@ -69,6 +69,30 @@ constexpr std::array kKeywords = {
     Keyword{"XOR", KeywordKind::Context, "XOR"},
 };
 
+// The keywords of each first letter A..Z: kKeywords lists them grouped by
+// their first letter, so that a letter looks at its own few only.
+struct KeywordRange {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
+constexpr std::array<KeywordRange, 26> kKeywordsByInitial = [] {
+  std::array<KeywordRange, 26> ranges{};
+  for (std::size_t i = 0; i < kKeywords.size(); ++i) {
+    KeywordRange& range = ranges[static_cast<std::size_t>(kKeywords[i].spelling.front() - 'A')];
+    if (range.end == 0) range.first = i;
+    range.end = i + 1;
+  }
+  return ranges;
+}();
+
+constexpr bool KeywordsGroupedByInitial() {
+  std::size_t listed = 0;
+  for (const KeywordRange& range : kKeywordsByInitial) listed += range.end - range.first;
+  return listed == kKeywords.size();
+}
+static_assert(KeywordsGroupedByInitial(), "kKeywords must list the keywords of one first letter together");
+
 // The ATAN_Op under which ATAN takes its two arguments as ATAN[i,j].
 constexpr std::int32_t kAtanCommaFormat = 3;
 
@@ -90,30 +114,43 @@ struct TokenizerState {
 
 class Tokenizer {
  public:
-  Tokenizer(std::string_view text, const LexerSettings& settings, LexReporting reporting)
-      : text_(text), settings_(settings), result_{{std::string()}, BlockOutcome(reporting)} {}
+  Tokenizer(std::string_view text, const LexerSettings& settings, LexReporting reporting,
+            std::vector<std::string>& tokens)
+      : text_(text), settings_(settings), tokens_(tokens), outcome_(reporting) {
+    tokens_.clear();
+    tokens_.emplace_back();
+  }
 
-  TokenizeResult Run() && {
+  BlockOutcome Run() && {
     while (pos_ < text_.size()) {
       const auto c = static_cast<unsigned char>(text_[pos_]);
       if (!state_.InComment && !IsPrintable(c)) {
-        result_.outcome.Record({LexMessage(MsgId::InvalidCharacter), true});
+        outcome_.Record({LexMessage(MsgId::InvalidCharacter), true});
         break;
       }
       if (state_.InComment && c != ')') {
-        Append(text_.substr(pos_++, 1));
+        // Every byte up to the closing parenthesis is kept as it is.
+        Append(TakeWhile([](unsigned char b) { return b != ')'; }));
       } else {
         Character(c);
       }
     }
-    return std::move(result_);
+    return std::move(outcome_);
   }
 
  private:
-  std::string& Last() { return result_.Tokens.back(); }
+  std::string& Last() { return tokens_.back(); }
+
+  // The characters from pos_ on that satisfy `accepted`; pos_ moves past them.
+  template <typename Accepted>
+  std::string_view TakeWhile(Accepted accepted) {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && accepted(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
 
   void StartToken(std::string_view content) {
-    if (!Last().empty()) result_.Tokens.emplace_back();
+    if (!Last().empty()) tokens_.emplace_back();
     Last() = content;
   }
   void Append(std::string_view content) { Last() += content; }
@@ -169,7 +206,9 @@ class Tokenizer {
         break;
     }
     if (c == '.' || IsDigit(c)) {
-      Append(single);
+      // The rest of the number goes with it in one step.
+      --pos_;
+      Append(TakeWhile([](unsigned char d) { return d == '.' || IsDigit(d); }));
     } else if (const Keyword* keyword = KeywordAt(pos_ - 1)) {
       TakeKeyword(*keyword);
     } else {
@@ -194,9 +233,11 @@ class Tokenizer {
 
   const Keyword* KeywordAt(std::size_t start) const {
     const std::string_view rest = text_.substr(start);
-    for (const Keyword& keyword : kKeywords) {
-      // The first character decides for almost every keyword, cheaply.
-      if (keyword.spelling.front() != rest.front()) continue;
+    const auto initial = static_cast<unsigned char>(rest.front());
+    if (!IsAsciiUpper(initial)) return nullptr;
+    const KeywordRange range = kKeywordsByInitial[initial - 'A'];
+    for (std::size_t i = range.first; i < range.end; ++i) {
+      const Keyword& keyword = kKeywords[i];
       if (keyword.kind == KeywordKind::Context && !InExpression()) continue;
       if (rest.starts_with(keyword.spelling)) return &keyword;
     }
@@ -216,7 +257,8 @@ class Tokenizer {
 
   std::string_view text_;
   const LexerSettings& settings_;
-  TokenizeResult result_;
+  std::vector<std::string>& tokens_;
+  BlockOutcome outcome_;
   std::size_t pos_ = 0;
 
   TokenizerState state_;
@@ -224,8 +266,15 @@ class Tokenizer {
 
 }  // namespace
 
+BlockOutcome TokenizeInto(std::string_view text, const LexerSettings& settings, LexReporting reporting,
+                          std::vector<std::string>& tokens) {
+  return Tokenizer(text, settings, reporting, tokens).Run();
+}
+
 TokenizeResult Tokenize(std::string_view text, const LexerSettings& settings, LexReporting reporting) {
-  return Tokenizer(text, settings, reporting).Run();
+  std::vector<std::string> tokens;
+  BlockOutcome outcome = TokenizeInto(text, settings, reporting, tokens);
+  return {std::move(tokens), std::move(outcome)};
 }
 
 }  // namespace osmet

@@ -34,4 +34,9 @@ struct TokenizeResult {
 // character; the tokenizing stops there all the same.
 TokenizeResult Tokenize(std::string_view text, const LexerSettings& settings, LexReporting reporting);
 
+// The same into a list the caller keeps, whose storage is reused block after
+// block (the run loop tokenizes every block of a run).
+BlockOutcome TokenizeInto(std::string_view text, const LexerSettings& settings, LexReporting reporting,
+                          std::vector<std::string>& tokens);
+
 }  // namespace osmet

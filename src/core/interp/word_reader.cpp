@@ -51,7 +51,8 @@ WordValue ReadWord(std::string_view token, const WordReadMode& mode) {
     return word;
   }
 
-  word.hasPoint = rest.find('.') != std::string_view::npos;
+  // The whole rest is the number here.
+  word.hasPoint = number.pointTaken;
   if (!word.hasPoint && kThousandthsLetters.find(letter) != std::string_view::npos) word.value /= 1000;
   const bool pointRefused = !mode.callArgumentMode && !mode.valueFromExpression;
   if (word.hasPoint && pointRefused && kWholeNumberLetters.find(letter) != std::string_view::npos && !word.fault) {

@@ -91,6 +91,7 @@ bool RunController::RewindTo(std::size_t program, bool executingLineMode) {
   SetCommandsForCaret();
   executor_.ExecuteCurrentLine(false, lines_, 0);
   ports_.View.RefreshDisplays();
+  UpdateBuffer();  // buffer strip
   ports_.View.RefreshMonitor();
   return true;
 }
@@ -219,6 +220,7 @@ void RunController::StopWith(RunEnd end) {
   ports_.View.SetEditorEnabled(true);
   SetCommandsForCaret();
   ports_.View.RefreshDisplays();
+  UpdateBuffer();  // buffer strip
   ports_.View.RefreshMonitor();
   ScrollCaretToSecondRow();
   ports_.Editor.SetExecutingLineMode(true);
@@ -236,6 +238,7 @@ void RunController::EndOfProgramReset() {
   nextBlockRow_ = 0;
   executor_.ExecuteCurrentLine(false, lines_, 0);
   ports_.View.RefreshDisplays();
+  UpdateBuffer();  // buffer strip
   const MsgId message = PathsWrittenMessage(written).value_or(MsgId::RunFinished);
   ports_.User.ShowMessage(MessageKind::Information, MessageText(message), MessageButtons::Ok);
 }

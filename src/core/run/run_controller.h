@@ -152,6 +152,11 @@ class RunController : public InterpreterHost {
   // The path record of the last move (the start record after Rewind).
   const PathRecord& CurrentRecord() const { return currentRecord_; }
 
+  // ---- Buffer strip (run_buffer.cpp)
+  // Takes the look-ahead again at the block that executes next and shows
+  // the strip (after the options or the drawing changed).
+  void RefreshBuffer();
+
   // ---- InterpreterHost
   void ShowError(const InterpreterMessage& message) override;
   void UpdateMonitorLine(std::int32_t number) override;
@@ -194,9 +199,26 @@ class RunController : public InterpreterHost {
 
   // Display suppression and Tab fast-forward (run_display.cpp).
   bool DisplaySuppressedNow();
+  // Whether displays are suppressed now, from the flags of the last check.
+  bool DisplaysSuppressed() const;
+  // Blocks fly by (Tab, fast drawing mode, a run-to target): not even the
+  // editor's row highlight is repainted.
+  bool PassingQuickly() const;
   void ScrollCaretToSecondRow();
   // The interval of the chosen speed (WaitHigh, WaitMid, WaitLow).
   int WaitInterval() const;
+
+  // Buffer strip (run_buffer.cpp). Shows the strip when option ShowBuffer
+  // is set, after taking the look-ahead again when a jump, a call or a
+  // return left it on other rows than those around the next block (always
+  // with `retake`).
+  void UpdateBuffer(bool retake = false);
+  // The row whose look-ahead records 0..2 start at.
+  struct LookAheadAnchor {
+    std::size_t program = 0;
+    std::size_t row = 0;
+    bool operator==(const LookAheadAnchor&) const = default;
+  };
 
   // Commands, stops and the end of the program (run_commands.cpp).
   void StopWith(RunEnd end);
@@ -253,6 +275,8 @@ class RunController : public InterpreterHost {
   std::size_t cycleEntriesLeft_ = 0;
   // The editor row where the caret was parked after running past the last row.
   std::optional<std::size_t> pastEndAt_;  // of the list entry being executed, itself included
+  // Where the look-ahead records start (buffer strip); none: to be taken again.
+  std::optional<LookAheadAnchor> lookAheadAt_;
 };
 
 }  // namespace osmet

@@ -13,10 +13,15 @@ bool RunController::DisplaySuppressedNow() {
     tabWasDown_ = tabDown;
   }
   state_.Flags.FastForward = tabDown;
-  const bool quick = tabDown || (continuousRun_ && switches_.ResultMode) || state_.Flags.RunToTargetMode;
-  ports_.View.SetHighlightRepaint(!quick);
-  return quick || state_.Flags.DisplaySuppressed;
+  ports_.View.SetHighlightRepaint(!PassingQuickly());
+  return DisplaysSuppressed();
 }
+
+bool RunController::PassingQuickly() const {
+  return state_.Flags.FastForward || (continuousRun_ && switches_.ResultMode) || state_.Flags.RunToTargetMode;
+}
+
+bool RunController::DisplaysSuppressed() const { return PassingQuickly() || state_.Flags.DisplaySuppressed; }
 
 void RunController::ScrollCaretToSecondRow() {
   const std::size_t row = CaretRow();

@@ -13,6 +13,7 @@
 #include "base/real.h"
 #include "interp/interp_host.h"
 #include "interp/machine_state.h"
+#include "run/buffer_display.h"
 #include "sim/path_record.h"
 
 namespace osmet {
@@ -66,6 +67,9 @@ class RunView {
   // The status panels, the buffer display and the variable monitor, after a
   // block whose display is not suppressed, after Rewind and after Stop.
   virtual void RefreshDisplays() {}
+  // The buffer strip's lines, top to bottom (none: the strip is empty);
+  // sent only while option ShowBuffer is set.
+  virtual void ShowBufferLines(const std::vector<BufferLine>& /*lines*/) {}
   // The watch window, after every block.
   virtual void RefreshWatch() {}
   // The variable monitor as a whole (after a macro call or return).

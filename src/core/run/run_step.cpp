@@ -78,6 +78,7 @@ void RunController::BlockStep() {
   if (!TransferCalls()) return;
   nextBlockProgram_ = ports_.Programs.ShownProgram();
   nextBlockRow_ = CaretRow();
+  UpdateBuffer();  // buffer strip
   CheckRunToTarget();
   fields_.CompCommanded = false;
   FinishBlock(state_);
@@ -95,6 +96,7 @@ bool RunController::ExecuteNextBlock(bool& motion) {
     return false;
   }
   cycleEntriesLeft_ = 0;
+  lookAheadAt_ = LookAheadAnchor{ports_.Programs.ShownProgram(), CaretRow()};  // buffer strip
   motion = executor_.ExecuteCurrentLine(true, lines_, CaretRow());
   return true;
 }

@@ -24,11 +24,11 @@ void ShowMoveMessage(Ui& ui, const MoveResult& result) {
 bool WithinCommandValueLimit(Real value) { return std::fabs(value) <= kCommandValueLimit; }
 
 std::optional<std::int32_t> ModalCode(const MachineState& state, std::size_t index) {
-  return RoundToInt32(state.ModalRecord[index]);
+  return state.ModalRecord.Code(index);
 }
 
 bool ModalCodeIs(const MachineState& state, std::size_t index, std::int32_t code) {
-  return ModalCode(state, index) == code;
+  return state.ModalRecord.CodeIs(index, code);
 }
 
 MoveResult DispatchMove(MoveContext& context) {

@@ -37,13 +37,37 @@ int ClampedSum(std::int64_t value) {
 Real TurnAngleRadians(const ViewState& view) { return (view.Turn + kTurnBase) * kDegree; }
 Real TiltAngleRadians(const ViewState& view) { return (view.Tilt + kTiltBase) * kDegree; }
 
+namespace {
+
+// The cosine and sine of an angle, remembered for the last angle asked: a
+// live run builds a projection for every line it draws, always at the same
+// angles, and long-double sine and cosine cost more than the line.
+struct CosSin {
+  Real cos = 1;
+  Real sin = 0;
+};
+
+CosSin CosSinOf(Real angle, Real& lastAngle, CosSin& last) {
+  if (angle != lastAngle) {
+    last = {std::cos(angle), std::sin(angle)};
+    lastAngle = angle;
+  }
+  return last;
+}
+
+}  // namespace
+
 Projection::Projection(const ViewState& view) : view_(view.View), originX_(view.OriginX()), originY_(view.OriginY()) {
-  const Real e = TurnAngleRadians(view);
-  const Real f = TiltAngleRadians(view);
-  cosE_ = std::cos(e);
-  sinE_ = std::sin(e);
-  cosF_ = std::cos(f);
-  sinF_ = std::sin(f);
+  thread_local Real lastTurn = 0;
+  thread_local Real lastTilt = 0;
+  thread_local CosSin turn;
+  thread_local CosSin tilt;
+  const CosSin e = CosSinOf(TurnAngleRadians(view), lastTurn, turn);
+  const CosSin f = CosSinOf(TiltAngleRadians(view), lastTilt, tilt);
+  cosE_ = e.cos;
+  sinE_ = e.sin;
+  cosF_ = f.cos;
+  sinF_ = f.sin;
 }
 
 ScreenPoint Projection::Project(Real x, Real y, Real z) const {

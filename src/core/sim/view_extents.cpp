@@ -1,7 +1,5 @@
 #include "sim/view_extents.h"
 
-#include <algorithm>
-
 namespace osmet {
 
 namespace {
@@ -10,14 +8,19 @@ constexpr Real kEmptyMax = -1.7E308L;
 constexpr Real kEmptyMin = 1.7E308L;
 constexpr Real kReportReset = 1000000;
 
+// A coordinate replaces a bound only when it lies strictly beyond it (as
+// std::max and std::min keep their first argument on a tie or a NaN).
+void TakeIn(Real& max, Real& min, Real value) {
+  if (max < value) max = value;
+  if (value < min) min = value;
+}
+
 }  // namespace
 
 void DrawingExtents::UpdateExtents(Real x, Real y, Real z) {
-  const Vec3 p{x, y, z};
-  for (std::size_t axis = 0; axis < 3; ++axis) {
-    path_.max[axis] = std::max(path_.max[axis], p[axis]);
-    path_.min[axis] = std::min(path_.min[axis], p[axis]);
-  }
+  TakeIn(path_.max.x, path_.min.x, x);
+  TakeIn(path_.max.y, path_.min.y, y);
+  TakeIn(path_.max.z, path_.min.z, z);
   report_ = path_;
 }
 

@@ -36,6 +36,7 @@ class DrawingBox : public QWidget {
   void SetNoMouse(bool on);
   // Drawn over the picture on every repaint, until replaced.
   void SetOverlay(const Overlay& overlay);
+  const Overlay& ShownOverlay() const { return overlay_; }
 
  Q_SIGNALS:
   // The keyboard's menu key: the pop-up menu at a global position.

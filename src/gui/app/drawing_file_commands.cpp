@@ -50,8 +50,12 @@ void DrawingFileCommands::Open() {
   Reported(ui_, [&] { panel_.OpenDrawingFrom(*path); });
 }
 
+bool DrawingFileCommands::CanSave() const { return panel_.ToolMarkShown(); }
+
+bool DrawingFileCommands::CanReload() const { return !lastOpened_.empty() && FileExists(lastOpened_); }
+
 void DrawingFileCommands::Reload() {
-  if (lastOpened_.empty() || !FileExists(lastOpened_)) return;
+  if (!CanReload()) return;
   Reported(ui_, [&] { panel_.ReloadPlotFrom(lastOpened_); });
 }
 

@@ -19,6 +19,11 @@ class DrawingFileCommands {
   void Open();
   void Reload();
 
+  // Enabling when the file menu opens: saving needs a drawing with the tool
+  // shown; reloading needs the file last opened to exist still.
+  bool CanSave() const;
+  bool CanReload() const;
+
  private:
   DrawingPanel& panel_;
   Ui& ui_;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <optional>
+#include <utility>
 
 #include "gui/app/drawing_box.h"
 #include "gui/app/drawing_panel.h"
@@ -83,7 +84,24 @@ void DrawingInput::ApplyOptions(const OptionsBlock& options) {
                             options.Color_RaverBand()});
 }
 
+void DrawingInput::SetListeners(Listeners listeners) {
+  listeners_ = std::move(listeners);
+  if (listeners_.coordinateText && !coordinateText_.empty()) listeners_.coordinateText(coordinateText_);
+}
+
 void DrawingInput::Arm(InteractionCommand command) { Apply(interaction_.Arm(command)); }
+
+void DrawingInput::ToggleRuler() { Apply(interaction_.ToggleRuler()); }
+
+void DrawingInput::SetRuler(const RulerVector& ruler) {
+  interaction_.SetRuler(ruler);
+  parts_.box.SetOverlay(interaction_.Overlays());
+}
+
+void DrawingInput::SetRunActive(bool running) {
+  runActive_ = running;
+  interaction_.SetRunActive(running);
+}
 
 void DrawingInput::Apply(const InteractionOutcome& outcome) {
   if (outcome.redraw) parts_.panel.Redraw();
@@ -92,6 +110,11 @@ void DrawingInput::Apply(const InteractionOutcome& outcome) {
     if (*outcome.editorEnabled) parts_.editor.setFocus();
   }
   parts_.box.SetOverlay(interaction_.Overlays());
+  if (outcome.coordinateText) {
+    coordinateText_ = *outcome.coordinateText;
+    if (listeners_.coordinateText) listeners_.coordinateText(coordinateText_);
+  }
+  if (outcome.rulerDialogShown && listeners_.rulerDialog) listeners_.rulerDialog(*outcome.rulerDialogShown);
   if (outcome.openPopupMenu && parts_.popup) {
     // At the keyboard cursor when it stands for the mouse.
     const PixelPoint at = interaction_.CursorPosition();
@@ -101,12 +124,14 @@ void DrawingInput::Apply(const InteractionOutcome& outcome) {
 
 bool DrawingInput::eventFilter(QObject* watched, QEvent* event) {
   // Mouse-less mode: while the drawing holds the keyboard cursor, the arrow
-  // keys, Enter and Esc are its mouse.
+  // keys, Enter and Esc are its mouse; not while the drawing is hidden, and
+  // Esc stops a run first.
   if (event->type() != QEvent::KeyPress || !interaction_.KeyboardCursorShown()) return false;
   if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != parts_.box.window()) return false;
+  if (!parts_.box.isVisible()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const auto drawingKey = DrawingKeyOf(key->key());
-  if (!drawingKey) return false;
+  if (!drawingKey || (*drawingKey == DrawingKey::Escape && runActive_)) return false;
   Apply(interaction_.KeyPress(*drawingKey, (key->modifiers() & Qt::ShiftModifier) != 0));
   return true;
 }

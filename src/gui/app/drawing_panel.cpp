@@ -40,6 +40,7 @@ void DrawingPanel::TakeAreaSize() {
 }
 
 void DrawingPanel::Redraw() {
+  markPending_ = false;  // the replay draws the mark where it belongs
   TakeAreaSize();
   DrawingScene scene = Scene();
   const ReplayOutcome outcome = osmet::Redraw(box_.PictureCanvas(), scene);
@@ -85,6 +86,7 @@ void DrawingPanel::RotateReset() {
 }
 
 void DrawingPanel::Clear(const PathRecord& currentRecord) {
+  markPending_ = false;
   TakeAreaSize();
   DrawingScene scene = Scene();
   ClearDrawing(box_.PictureCanvas(), scene, currentRecord);
@@ -93,10 +95,28 @@ void DrawingPanel::Clear(const PathRecord& currentRecord) {
 
 void DrawingPanel::ChooseLineColour(std::int32_t tag) { lineColours_.ChooseLineColour(op_.Options(), tag); }
 
-void DrawingPanel::Refresh() { box_.update(); }
+void DrawingPanel::Refresh() {
+  if (markPending_ && !mark_.Shown()) mark_.Draw(box_.PictureCanvas(), Background());
+  markPending_ = false;
+  box_.update();
+}
+
+void DrawingPanel::LineTo(const Vec3& view, bool withMark) {
+  if (withMark) {
+    mark_.Erase(box_.PictureCanvas(), Background());
+    markPending_ = true;
+  }
+  Live().LineTo(view, false);
+}
+
+void DrawingPanel::EraseToolMark() {
+  markPending_ = false;
+  mark_.Erase(box_.PictureCanvas(), Background());
+}
 
 void DrawingPanel::Rewound(const PathRecord& start) {
   Canvas& canvas = box_.PictureCanvas();
+  markPending_ = false;
   mark_.Erase(canvas, Background());
   const Vec3 g92Shift = state_ != nullptr ? state_->G92Shift : Vec3{};
   const PixelPoint at = Projection(view_).PixelOf(DrawingCoordinates(view_, {start.X, start.Y, start.Z}, g92Shift));

@@ -49,6 +49,8 @@ class DrawingPanel final : public MotionDrawing {
   const PathStore& Paths() const { return paths_; }
   const DrawingExtents& Extents() const { return extents_; }
   std::int32_t LineColourIndex() const { return lineColours_.LineColourIndex; }
+  // The tool is drawn (after a Rewind or a redraw): there is a drawing to save.
+  bool ToolMarkShown() const { return mark_.Shown(); }
 
   // ---- Commands
   // Rebuilds the picture from the path store at the drawing area's size. A
@@ -92,8 +94,11 @@ class DrawingPanel final : public MotionDrawing {
   Vec3 ViewCentre() const override { return view_.ViewCentre; }
   void TakeInExtents(const Vec3& machine) override { extents_.UpdateExtents(machine); }
   void SetLinePen(Colour colour, MoveLineStyle style) override { Live().SetLinePen(colour, style); }
-  void LineTo(const Vec3& view, bool withMark) override { Live().LineTo(view, withMark); }
-  void EraseToolMark() override { Live().EraseToolMark(); }
+  // The tool mark follows the pen, but is drawn only when the picture is
+  // shown (Refresh): a continuous run draws thousands of lines between two
+  // paints, and erasing and drawing the mark at each would cost more.
+  void LineTo(const Vec3& view, bool withMark) override;
+  void EraseToolMark() override;
 
  private:
   Colour Background() const { return op_.Options().Color_BackGround(); }
@@ -113,6 +118,7 @@ class DrawingPanel final : public MotionDrawing {
   PathRecord redrawOrigin_;
   int dxfColourIndex_ = 0;  // kept between saves
   bool drawTuned_ = false;
+  bool markPending_ = false;  // the mark belongs at the pen and is not drawn yet
   std::function<void()> afterRedraw_;
 
   RunFields* fields_ = nullptr;

@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/messages.h"
 #include "doc/nc_document.h"
+#include "gui/app/buffer_strip.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_box.h"
 #include "gui/app/drawing_input.h"
@@ -83,6 +84,8 @@ void OsmetMainWindow::BuildWidgets() {
   editorHost_ = new PanelHost(editor_);
   drawing_ = new DrawingBox;
   drawingHost_ = new PanelHost(drawing_);
+  bufferStrip_ = new BufferStrip;
+  drawingHost_->PlaceAboveContent(bufferStrip_);
   splitter_ = new QSplitter(Qt::Horizontal);
   splitter_->addWidget(editorHost_);
   splitter_->addWidget(drawingHost_);
@@ -138,7 +141,10 @@ void OsmetMainWindow::BuildWidgets() {
   });
   connect(commands_->Menu("DrawMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::SyncDrawMenuChecks);
   connect(commands_->Menu("EditMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::UpdateEditEnabling);
-  connect(commands_->Menu("FileMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::UpdateHistoryItems);
+  connect(commands_->Menu("FileMenu"), &QMenu::aboutToShow, this, [this] {
+    UpdateHistoryItems();
+    UpdateDrawingFileItems();
+  });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (!started_) return;
     if (state == Qt::ApplicationActive) {
@@ -205,7 +211,7 @@ void OsmetMainWindow::UpdateEditEnabling() {
   for (std::string_view name : {"EditCut", "EditAddCut", "EditDelete"}) SetCommandEnabled(name, editable && selected);
   for (std::string_view name : {"EditCopy", "EditAddCopy"}) SetCommandEnabled(name, selected);
   SetCommandEnabled("EditPaste", editable && clipboardHasText_);
-  SetCommandEnabled("EditDeleteRow", editable);
+  for (std::string_view name : {"EditDeleteRow", "FCheck", "FCheckAll"}) SetCommandEnabled(name, editable);
   functionBar_->Refresh(functionBar_->ShownSet());
 }
 

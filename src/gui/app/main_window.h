@@ -29,6 +29,7 @@
 
 namespace osmet {
 
+class BufferStrip;
 class CommandActions;
 class DocumentHistory;
 class DrawingBox;
@@ -40,6 +41,7 @@ class EditorGate;
 class FunctionBar;
 class InstanceScratch;
 class KeyRouter;
+class NestingDumpKey;
 class KeyStateTracker;
 class MainToolBar;
 class NcDocument;
@@ -116,6 +118,8 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void RegisterViewCommands();
   void RegisterRunCommands();
   void RegisterDrawingCommands();
+  void RegisterFormatCommands();
+  void RegisterInteractionCommands();
   void Handle(std::string_view name, std::function<void()> handler);
   void RunCommand(const std::string& name);
   // Runs core code; a core error is shown and gives false.
@@ -152,6 +156,7 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void SetCommandEnabled(std::string_view name, bool enabled);
   void UpdateEditorPopup();
   void UpdateHistoryItems();
+  void UpdateDrawingFileItems();
   void ShowFunctionKeys(FunctionKeySet set);
   void ApplyEditorWidth();
   void SwitchScreen();
@@ -190,6 +195,7 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   CommandActions* commands_ = nullptr;
   NcEditor* editor_ = nullptr;
   DrawingBox* drawing_ = nullptr;
+  BufferStrip* bufferStrip_ = nullptr;
   QSplitter* splitter_ = nullptr;
   PanelHost* mainHost_ = nullptr;
   PanelHost* editorHost_ = nullptr;
@@ -198,6 +204,7 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   FunctionBar* functionBar_ = nullptr;
   std::array<StatusBarWidget*, kStatusBarCount> statusBars_{};
   KeyRouter* keyRouter_ = nullptr;
+  NestingDumpKey* nestingDumpKey_ = nullptr;
   KeyStateTracker* keys_ = nullptr;
   EditorGate* editorGate_ = nullptr;
   std::unique_ptr<EditCommands> editCommands_;

@@ -26,6 +26,8 @@ void OsmetMainWindow::RegisterCommands() {
   RegisterViewCommands();
   RegisterRunCommands();
   RegisterDrawingCommands();
+  RegisterFormatCommands();
+  RegisterInteractionCommands();
   Handle("FileExit", [this] { close(); });
   Handle("LineNo", [this] { editor_->SetLineNumbersVisible(commands_->IsChecked("LineNo")); });
   Handle("Version", [this] { ShowAboutBox(); });

@@ -8,6 +8,7 @@
 #include "base/cp932.h"
 #include "base/program_folder.h"
 #include "doc/nc_document.h"
+#include "gui/app/buffer_strip.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_box.h"
 #include "gui/app/drawing_input.h"
@@ -79,6 +80,8 @@ void OsmetMainWindow::ApplyOptionsStep2() {
   editor_->SetNoMouse(options.NoMouse());
   drawing_->SetNoMouse(options.NoMouse());
   drawing_->SetBackground(QColorFromColour(options.Color_BackGround()));
+  bufferStrip_->ApplyEditorLook(editor_->font(), appearance_.Margin);
+  bufferStrip_->ApplyOptions(options);
   ApplyStatusBarLayouts();
   Guarded([this] { op_.LoadPostTable(cp932::ToUtf8(op_.Options().PstName()), ui_); });
   if (run_ != nullptr) {

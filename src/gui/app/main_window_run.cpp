@@ -122,7 +122,10 @@ void OsmetMainWindow::RegisterDrawingCommands() {
   for (const PanelItem& entry : kPanelItems) {
     Handle(entry.item, [this, operation = entry.operation] { ((*drawingPanel_).*operation)(); });
   }
-  Handle("ByougaClear", [this] { drawingPanel_->Clear(run_->Controller().CurrentRecord()); });
+  Handle("ByougaClear", [this] {
+    drawingPanel_->Clear(run_->Controller().CurrentRecord());
+    run_->Controller().RefreshBuffer();
+  });
   Handle("BFileSave", [this] { drawingFiles_->Save(); });
   Handle("BOpen", [this] { drawingFiles_->Open(); });
   Handle("BFileReDraw", [this] { drawingFiles_->Reload(); });
@@ -137,6 +140,12 @@ void OsmetMainWindow::RegisterDrawingCommands() {
   });
 }
 
+void OsmetMainWindow::UpdateDrawingFileItems() {
+  if (drawingFiles_ == nullptr) return;
+  SetCommandEnabled("BFileSave", drawingFiles_->CanSave());
+  SetCommandEnabled("BFileReDraw", drawingFiles_->CanReload());
+}
+
 void OsmetMainWindow::MakeRunParts() {
   const std::string pathFile = CreateScratchFile(ScratchFolder(op_.Options(), environment_.programFolder));
   drawingPanel_ = std::make_unique<DrawingPanel>(*drawing_, op_, ui_, pathFile);
@@ -148,7 +157,8 @@ void OsmetMainWindow::MakeRunParts() {
       *editor_,
       ui_,
       *keys_,
-      {*editor_, *editorGate_, *commands_, *functionBar_, *drawingPanel_, [this] { RefreshStatusTexts(); }},
+      {*editor_, *editorGate_, *commands_, *functionBar_, *drawingPanel_, [this] { RefreshStatusTexts(); },
+       *bufferStrip_},
       drawingPanel_->ForRun(),
       *drawing_,
       [this] { AfterRunSteps(); },

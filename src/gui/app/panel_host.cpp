@@ -3,18 +3,23 @@
 namespace osmet {
 
 PanelHost::PanelHost(QWidget* content, QWidget* parent)
-    : QWidget(parent), content_(content), top_(new QVBoxLayout), bottom_(new QVBoxLayout) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+    : QWidget(parent),
+      content_(content),
+      layout_(new QVBoxLayout(this)),
+      top_(new QVBoxLayout),
+      bottom_(new QVBoxLayout) {
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
   for (QVBoxLayout* bars : {top_, bottom_}) {
     bars->setContentsMargins(0, 0, 0, 0);
     bars->setSpacing(0);
   }
-  layout->addLayout(top_);
-  layout->addWidget(content, 1);
-  layout->addLayout(bottom_);
+  layout_->addLayout(top_);
+  layout_->addWidget(content, 1);
+  layout_->addLayout(bottom_);
 }
+
+void PanelHost::PlaceAboveContent(QWidget* widget) { layout_->insertWidget(layout_->indexOf(content_), widget); }
 
 void PanelHost::Place(StatusBarWidget* bar) {
   top_->removeWidget(bar);

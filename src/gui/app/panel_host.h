@@ -15,10 +15,13 @@ class PanelHost : public QWidget {
 
   // Puts the bar above or below the content, as its alignment says.
   void Place(StatusBarWidget* bar);
+  // Puts a widget right above the content, below the bars at the top.
+  void PlaceAboveContent(QWidget* widget);
   QWidget* Content() const { return content_; }
 
  private:
   QWidget* content_;
+  QVBoxLayout* layout_;
   QVBoxLayout* top_;
   QVBoxLayout* bottom_;
 };

@@ -14,15 +14,33 @@ int WidgetWidthOfChar(std::string_view line, std::size_t pos, std::size_t length
   return static_cast<int>(QString::fromStdString(cp932::ToUtf8(line.substr(pos, length))).size());
 }
 
+// Most NC lines are plain ASCII: they need no conversion, only widening or
+// narrowing, which matters when a run reads a line per block.
+bool PlainAscii(std::string_view sjisLine) {
+  for (const char c : sjisLine) {
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\r') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QString LineToWidget(std::string_view sjisLine) {
+  if (PlainAscii(sjisLine)) return QString::fromLatin1(sjisLine.data(), static_cast<qsizetype>(sjisLine.size()));
   QString text = QString::fromStdString(cp932::ToUtf8(sjisLine));
   text.replace(QChar(u'\r'), QChar(kShownCarriageReturn));
   return text;
 }
 
 std::string LineFromWidget(const QString& widgetLine) {
+  std::string ascii(static_cast<std::size_t>(widgetLine.size()), '\0');
+  bool plain = true;
+  for (qsizetype i = 0; i < widgetLine.size() && plain; ++i) {
+    const char16_t unit = widgetLine.at(i).unicode();
+    plain = unit < 0x80 && unit != u'\r';
+    ascii[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+  }
+  if (plain) return ascii;
   QString text = widgetLine;
   text.replace(QChar(kShownCarriageReturn), QChar(u'\r'));
   return cp932::FromUtf8(text.toStdString());

@@ -31,6 +31,13 @@ bool IsTyping(const QKeyEvent* event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// Lines joined as the widget holds them.
+QString WidgetText(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << LineToWidget(line);
+  return text.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 NcEditor::NcEditor(QWidget* parent) : QPlainTextEdit(parent), colours_(std::make_unique<Colours>()) {
@@ -61,9 +68,7 @@ std::string NcEditor::Line(std::size_t row) const {
 }
 
 void NcEditor::LoadLines(std::vector<std::string> lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << LineToWidget(line);
-  setPlainText(text.join(QLatin1Char('\n')));
+  setPlainText(WidgetText(lines));
   document()->setModified(false);
   moveCursor(QTextCursor::Start);
 }
@@ -77,6 +82,17 @@ void NcEditor::InsertLine(std::size_t row, std::string line) {
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QLatin1Char('\n') + LineToWidget(line));
   }
+}
+
+void NcEditor::ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) {
+  const QTextBlock first = document()->findBlockByNumber(static_cast<int>(firstRow));
+  const QTextBlock last = document()->findBlockByNumber(static_cast<int>(firstRow + count - 1));
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.setPosition(first.position());
+  cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+  cursor.insertText(WidgetText(lines));
+  cursor.endEditBlock();
 }
 
 TextPosition NcEditor::Caret() const { return PortPosition(textCursor().position()); }

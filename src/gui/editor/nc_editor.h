@@ -39,6 +39,7 @@ class NcEditor : public QPlainTextEdit, public EditorPort {
   std::string Line(std::size_t row) const override;
   void LoadLines(std::vector<std::string> lines) override;
   void InsertLine(std::size_t row, std::string line) override;
+  void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;
   TextPosition Caret() const override;
   void SetCaret(TextPosition position) override;
   TextSelection Selection() const override;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "gui/app/buffer_strip.h"
 #include "gui/app/command_actions.h"
 #include "gui/app/drawing_panel.h"
 #include "gui/app/editor_gate.h"
@@ -31,6 +32,9 @@ void QtRunView::Flush() {
   displaysDue_ = false;
   parts_.refreshStatusBars();
 }
+
+// The strip paints at the next pass of the event loop, as the status bars.
+void QtRunView::ShowBufferLines(const std::vector<BufferLine>& lines) { parts_.bufferStrip.SetLines(lines); }
 
 void QtRunView::SetRunCommandsEnabled(bool enabled) {
   for (std::string_view item : kRunItems) parts_.commands.SetEnabled(item, enabled);

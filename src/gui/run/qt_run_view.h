@@ -15,6 +15,7 @@
 
 namespace osmet {
 
+class BufferStrip;
 class CommandActions;
 class DrawingPanel;
 class EditorGate;
@@ -32,6 +33,7 @@ class QtRunView final : public QObject, public RunView {
     FunctionBar& functionBar;
     DrawingPanel& drawing;
     std::function<void()> refreshStatusBars;
+    BufferStrip& bufferStrip;
   };
 
   explicit QtRunView(Parts parts, QObject* parent = nullptr);
@@ -43,6 +45,7 @@ class QtRunView final : public QObject, public RunView {
 
   // ---- RunView
   void RefreshDisplays() override { displaysDue_ = true; }
+  void ShowBufferLines(const std::vector<BufferLine>& lines) override;
   void SetRunCommandsEnabled(bool enabled) override;
   void SetEditorEnabled(bool enabled) override;
   void SetHighlightRepaint(bool on) override;

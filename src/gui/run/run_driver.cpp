@@ -19,15 +19,23 @@ void RunDriver::Tick() {
   slice.start();
   // A paced run comes back false after its block (the wait timer goes on);
   // so does a pass that a message box of the step re-entered.
+  bool paced = false;
   while (controller_.RunActive() && slice.elapsed() < kSliceMilliseconds) {
-    if (!controller_.IdlePass()) break;
+    if (!controller_.IdlePass()) {
+      paced = true;
+      break;
+    }
   }
-  if (controller_.RunActive()) {
+  const bool active = controller_.RunActive();
+  if (active) {
     Kick();
   } else {
     idle_.stop();
   }
-  afterTick_();
+  if (paced || !active || !sinceShown_.isValid() || sinceShown_.elapsed() >= kShowMilliseconds) {
+    sinceShown_.start();
+    afterTick_();
+  }
 }
 
 }  // namespace osmet

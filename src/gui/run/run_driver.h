@@ -3,8 +3,11 @@
 // zero-interval timer steps it. Each tick runs idle passes for about one
 // frame (kSliceMilliseconds) and then yields to the event loop, so that Esc,
 // Tab, the menus and the repaint of the picture stay responsive however fast
-// the blocks go.
+// the blocks go. A continuous run shows its progress (caret, status bars,
+// picture) at most every kShowMilliseconds: showing the executing line
+// costs as much as thousands of blocks, and no eye follows it faster.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -16,8 +19,11 @@ namespace osmet {
 class RunDriver : public QObject {
  public:
   static constexpr int kSliceMilliseconds = 15;
+  static constexpr int kShowMilliseconds = 40;
 
-  // `afterTick` runs after every tick (the displays catch up).
+  // `afterTick` runs after a tick when the displays are to catch up: when
+  // the run stopped, after every paced block, and every kShowMilliseconds
+  // of a continuous run.
   RunDriver(RunController& controller, std::function<void()> afterTick, QObject* parent = nullptr);
 
   // Starts the ticks when a run is active (after every command that may
@@ -31,6 +37,7 @@ class RunDriver : public QObject {
   RunController& controller_;
   std::function<void()> afterTick_;
   QTimer idle_;
+  QElapsedTimer sinceShown_;
 };
 
 }  // namespace osmet

@@ -6,13 +6,14 @@
 namespace osmet {
 
 WindowRun::WindowRun(Parts parts)
-    : programs_(parts.document),
+    : editor_(parts.editor),
+      programs_(parts.document, [this] { editor_.Flush(); }),
       keys_(parts.keys),
       view_(std::move(parts.view)),
       drawingArea_(parts.drawingArea),
       afterSteps_(std::move(parts.afterSteps)),
       ui_(parts.ui, [this] { AfterSteps(); }),
-      controller_({parts.ops, parts.data, parts.editor, programs_, ui_, keys_, view_}, parts.drawing),
+      controller_({parts.ops, parts.data, editor_, programs_, ui_, keys_, view_}, parts.drawing),
       driver_(controller_, [this] { AfterSteps(); }) {
   connect(&view_, &QtRunView::waitTimerFired, this, [this] {
     controller_.WaitTimerFired();
@@ -44,6 +45,7 @@ void WindowRun::SavePaths(PathOutputTargets which) {
 }
 
 void WindowRun::AfterSteps() {
+  editor_.Flush();
   view_.Flush();
   if (afterSteps_) afterSteps_();
 }

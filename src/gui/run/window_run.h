@@ -11,6 +11,7 @@
 
 #include "gui/base/key_state.h"
 #include "gui/run/caught_up_ui.h"
+#include "gui/run/deferred_caret_editor.h"
 #include "gui/run/document_program_source.h"
 #include "gui/run/qt_key_state.h"
 #include "gui/run/qt_run_view.h"
@@ -48,7 +49,12 @@ class WindowRun : public QObject {
   void SavePaths(PathOutputTargets which);
   void SetSwitches(const RunSwitches& switches) { controller_.SetSwitches(switches); }
   void SetSpeed(DrawSpeed speed) { controller_.SetDrawSpeed(speed); }
-  void ApplyOptions() { controller_.ApplyOptions(); }
+  // The run takes the options again; the buffer strip is refilled (ShowBuffer
+  // may just have been switched on).
+  void ApplyOptions() {
+    controller_.ApplyOptions();
+    controller_.RefreshBuffer();
+  }
 
   RunController& Controller() { return controller_; }
   const RunController& Controller() const { return controller_; }
@@ -63,6 +69,7 @@ class WindowRun : public QObject {
  private:
   void AfterSteps();
 
+  DeferredCaretEditor editor_;
   DocumentProgramSource programs_;
   QtKeyState keys_;
   QtRunView view_;

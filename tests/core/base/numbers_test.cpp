@@ -332,6 +332,16 @@ TEST(NumberConversionTest, FastPathsAgreeWithTheGeneralConversions) {
     if (reference.front() == '-') parsed = -parsed;
     ASSERT_EQ(ParseLeadingNumber(reference).value, parsed) << reference;
   }
+  // Zero of either sign (the fast path writes it from its bits too).
+  for (const int decimals : {0, 1, 3, 18}) {
+    for (const Real zero : {0.0L, -0.0L}) {
+      char expected[64];
+      const auto written = std::to_chars(expected, expected + sizeof expected, 0.0L, std::chars_format::fixed, decimals);
+      EXPECT_EQ(NumberText(decimals, zero), std::string(expected, written.ptr));
+      EXPECT_EQ(RoundToDecimals(decimals, zero), 0);
+      EXPECT_FALSE(std::signbit(RoundToDecimals(decimals, zero)));
+    }
+  }
   // Exact halves of the last digit round to even.
   EXPECT_EQ(NumberText(1, 0.25L), "0.2");
   EXPECT_EQ(NumberText(1, 0.75L), "0.8");

@@ -68,8 +68,14 @@ class RecordingRunView : public RunView {
   void SetRunCommandsEnabled(bool enabled) override { runCommandsEnabled = enabled; }
   void StartWaitTimer(int milliseconds) override { timerIntervals.push_back(milliseconds); }
   void RefreshMonitor() override { ++monitorRefreshes; }
+  void ShowBufferLines(const std::vector<BufferLine>& lines) override {
+    bufferLines = lines;
+    ++bufferUpdates;
+  }
 
   bool runCommandsEnabled = false;
+  std::vector<BufferLine> bufferLines;
+  int bufferUpdates = 0;
   std::vector<int> timerIntervals;
   int monitorRefreshes = 0;
 };

@@ -221,7 +221,9 @@ TEST(WorkOriginTest, PictureSizesFollowThePrintFactor) {
   EXPECT_EQ(lines[0]->pen.colour, colours::kBlack);
   // Single pixels keep the work point colour.
   for (const CanvasCommand& command : picture.Commands()) {
-    if (command.op == CanvasOp::Pixel) EXPECT_EQ(command.pixelColour, colours::kWhite);
+    if (command.op == CanvasOp::Pixel) {
+      EXPECT_EQ(command.pixelColour, colours::kWhite);
+    }
   }
 
   RecordingCanvas screen(800, 600);

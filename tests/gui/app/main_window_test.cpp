@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, ItemsWithoutAnActionYetArePresentAndDisabled) {
   WriteDefaults();
   ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
   const CommandActions& commands = Window().Commands();
-  for (const char* name : {"FileNCReport", "DrawStart", "DrawStep", "Find", "ProgramList", "Mejer", "OptionSet",
+  for (const char* name : {"FileNCReport", "DrawStart", "DrawStep", "Find", "ProgramList", "OptionRead", "OptionSet",
                            "Script", "DrawBreakPoint", "PopListSearch"}) {
     ASSERT_NE(commands.Action(name), nullptr) << name;
     EXPECT_FALSE(commands.IsEnabled(name)) << name;
