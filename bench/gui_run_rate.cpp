@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     qint64 escPressedAt = -1;
     if (escAfter >= 0) {
-      QTimer::singleShot(escAfter, &window, [&] {
+      QTimer::singleShot(escAfter, Qt::PreciseTimer, &window, [&] {
         escPressedAt = clock.nsecsElapsed();
         Press(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : editor, Qt::Key_Escape);
       });

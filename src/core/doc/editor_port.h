@@ -33,6 +33,13 @@ class EditorPort {
 
   virtual std::size_t LineCount() const = 0;
   virtual std::string Line(std::size_t row) const = 0;
+  // The lines from `first` on, at most `count` of them (fewer at the end of
+  // the text). Editors that can read a range at once override it.
+  virtual std::vector<std::string> Lines(std::size_t first, std::size_t count) const {
+    std::vector<std::string> lines;
+    for (std::size_t row = first; row < LineCount() && lines.size() < count; ++row) lines.push_back(Line(row));
+    return lines;
+  }
   // Replaces the whole text as a freshly loaded one: the undo history is
   // cleared, the caret goes to the start.
   virtual void LoadLines(std::vector<std::string> lines) = 0;

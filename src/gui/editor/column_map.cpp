@@ -32,7 +32,7 @@ QString LineToWidget(std::string_view sjisLine) {
   return text;
 }
 
-std::string LineFromWidget(const QString& widgetLine) {
+std::string LineFromWidget(QStringView widgetLine) {
   std::string ascii(static_cast<std::size_t>(widgetLine.size()), '\0');
   bool plain = true;
   for (qsizetype i = 0; i < widgetLine.size() && plain; ++i) {
@@ -41,7 +41,7 @@ std::string LineFromWidget(const QString& widgetLine) {
     ascii[static_cast<std::size_t>(i)] = static_cast<char>(unit);
   }
   if (plain) return ascii;
-  QString text = widgetLine;
+  QString text = widgetLine.toString();
   text.replace(QChar(kShownCarriageReturn), QChar(u'\r'));
   return cp932::FromUtf8(text.toStdString());
 }

@@ -7,6 +7,7 @@
 // is shown as U+240D, because the text widget would break the line there.
 
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 namespace osmet {
 
 QString LineToWidget(std::string_view sjisLine);
-std::string LineFromWidget(const QString& widgetLine);
+std::string LineFromWidget(QStringView widgetLine);
 
 // The widget position of a byte column; a column inside a double-byte
 // character is taken as that character's start, one past the end as the end.

@@ -67,6 +67,17 @@ std::string NcEditor::Line(std::size_t row) const {
   return block.isValid() ? LineFromWidget(block.text()) : std::string();
 }
 
+std::vector<std::string> NcEditor::Lines(std::size_t first, std::size_t count) const {
+  std::vector<std::string> lines;
+  // Block after block: looking each row up by number would search the
+  // document per line.
+  for (QTextBlock block = document()->findBlockByNumber(static_cast<int>(first));
+       block.isValid() && lines.size() < count; block = block.next()) {
+    lines.push_back(LineFromWidget(block.text()));
+  }
+  return lines;
+}
+
 void NcEditor::LoadLines(std::vector<std::string> lines) {
   setPlainText(WidgetText(lines));
   document()->setModified(false);

@@ -37,6 +37,7 @@ class NcEditor : public QPlainTextEdit, public EditorPort {
   // ---- EditorPort
   std::size_t LineCount() const override;
   std::string Line(std::size_t row) const override;
+  std::vector<std::string> Lines(std::size_t first, std::size_t count) const override;
   void LoadLines(std::vector<std::string> lines) override;
   void InsertLine(std::size_t row, std::string line) override;
   void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;

@@ -1,6 +1,20 @@
 #include "gui/run/deferred_caret_editor.h"
 
 namespace osmet {
+namespace {
+
+constexpr std::size_t kLinesPerRead = 256;
+
+}  // namespace
+
+std::string DeferredCaretEditor::Line(std::size_t row) const {
+  if (row < firstLine_ || row - firstLine_ >= lines_.size()) {
+    lines_ = editor_.Lines(row, kLinesPerRead);
+    firstLine_ = row;
+    if (lines_.empty()) return editor_.Line(row);  // past the end: whatever the widget says
+  }
+  return lines_[row - firstLine_];
+}
 
 void DeferredCaretEditor::Apply() const {
   if (caret_) editor_.SetCaret(*caret_);
@@ -22,16 +36,19 @@ void DeferredCaretEditor::SetCaret(TextPosition position) {
 
 void DeferredCaretEditor::LoadLines(std::vector<std::string> lines) {
   Forget();  // loading puts the caret at the start
+  ForgetLines();
   editor_.LoadLines(std::move(lines));
 }
 
 void DeferredCaretEditor::InsertLine(std::size_t row, std::string line) {
   Apply();
+  ForgetLines();
   editor_.InsertLine(row, std::move(line));
 }
 
 void DeferredCaretEditor::ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) {
   Apply();
+  ForgetLines();
   editor_.ReplaceLines(firstRow, count, std::move(lines));
 }
 

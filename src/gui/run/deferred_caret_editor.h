@@ -7,8 +7,13 @@
 // given to the widget only when the window catches up (after each slice of
 // blocks, before a message, before the document changes programs) or before
 // anything that depends on the widget's cursor.
+//
+// Lines are read from the widget a range at a time and kept until the next
+// catch-up: the text cannot change while the run holds the editor, and one
+// read of a range costs about as much as one read of a line.
 
 #include <optional>
+#include <vector>
 
 #include "doc/editor_port.h"
 
@@ -18,14 +23,20 @@ class DeferredCaretEditor final : public EditorPort {
  public:
   explicit DeferredCaretEditor(EditorPort& editor) : editor_(editor) {}
 
-  // Gives the kept caret, then the kept top row, to the widget.
+  // Gives the kept caret, then the kept top row, to the widget; the lines
+  // are read afresh from now on.
   void Flush() {
     Apply();
     modeSet_.reset();
+    ForgetLines();
   }
 
+  // The widget's text changed by other hands (the document loading a
+  // program): the lines read last are stale.
+  void ForgetLines() const { lines_.clear(); }
+
   std::size_t LineCount() const override { return editor_.LineCount(); }
-  std::string Line(std::size_t row) const override { return editor_.Line(row); }
+  std::string Line(std::size_t row) const override;
   void LoadLines(std::vector<std::string> lines) override;
   void InsertLine(std::size_t row, std::string line) override;
   void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;
@@ -54,6 +65,9 @@ class DeferredCaretEditor final : public EditorPort {
   // The executing-line mode given to the widget since the last flush: a run
   // sets it at every block, the widget needs it once.
   std::optional<bool> modeSet_;
+  // Lines firstLine_.. of the widget as read last.
+  mutable std::vector<std::string> lines_;
+  mutable std::size_t firstLine_ = 0;
 };
 
 }  // namespace osmet

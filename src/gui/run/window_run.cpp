@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include "gui/editor/nc_editor.h"
 
 namespace osmet {
 
@@ -15,6 +18,7 @@ WindowRun::WindowRun(Parts parts)
       ui_(parts.ui, [this] { AfterSteps(); }),
       controller_({parts.ops, parts.data, editor_, programs_, ui_, keys_, view_}, parts.drawing),
       driver_(controller_, [this] { AfterSteps(); }) {
+  connect(parts.view.editor.document(), &QTextDocument::contentsChanged, this, [this] { editor_.ForgetLines(); });
   connect(&view_, &QtRunView::waitTimerFired, this, [this] {
     controller_.WaitTimerFired();
     driver_.Kick();

@@ -143,6 +143,9 @@ TEST_F(NcEditorTest, LoadedLinesComeBackByteForByte) {
   editor_.LoadLines(lines);
   ASSERT_EQ(editor_.LineCount(), lines.size());
   for (std::size_t row = 0; row < lines.size(); ++row) EXPECT_EQ(editor_.Line(row), lines[row]);
+  // A range read stops at the end of the text.
+  EXPECT_EQ(editor_.Lines(1, 10), std::vector<std::string>(lines.begin() + 1, lines.end()));
+  EXPECT_TRUE(editor_.Lines(lines.size(), 10).empty());
   EXPECT_FALSE(editor_.IsModified());
   editor_.InsertLine(1, "N10");
   EXPECT_EQ(editor_.Line(1), "N10");
