@@ -96,6 +96,12 @@ class BenchEditor final : public EditorPort {
   void InsertLine(std::size_t row, std::string line) override {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(row), std::move(line));
   }
+  void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override {
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(firstRow);
+    lines_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    if (lines.empty()) lines.emplace_back();
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstRow), lines.begin(), lines.end());
+  }
   TextPosition Caret() const override { return selection_.end; }
   void SetCaret(TextPosition position) override { selection_ = {position, position}; }
   TextSelection Selection() const override { return selection_; }
