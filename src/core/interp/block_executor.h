@@ -142,7 +142,7 @@ class BlockExecutor {
   // A special code that makes a G65-style (or, `modal`, G66-style) call of
   // `program`.
   TokenResult SpecialMacroCall(std::int32_t program, bool modal, bool entryFlag);
-  // Argument specification II: I, J, K sets from #4 on.
+  // The second argument form: I, J, K sets from #4 on.
   struct ArgumentSets {
     std::int32_t set = -1;  // no I, J or K yet
     std::size_t lastAxis = 0;

@@ -12,13 +12,13 @@ namespace {
 
 // #33, the last local variable.
 constexpr std::int32_t kLastLocalVariable = static_cast<std::int32_t>(kLocalVariableCount);
-// Argument specification II: the sets I, J, K from #4 on.
+// The second argument form: the sets I, J, K from #4 on.
 constexpr std::int32_t kFirstSetVariable = 4;
 constexpr std::int32_t kSetSize = 3;
 // P in a block whose program a special code chose.
 constexpr std::int32_t kSecondProgramVariable = 16;
 
-// Argument specification I: the variable of each letter; 0 = not a plain
+// The first argument form: the variable of each letter; 0 = not a plain
 // argument (G, N, O are ignored; I, J, K, L and P have their own rules).
 constexpr LetterArray<std::int32_t> kArgumentVariables = {
     1,  2,  3,           // A B C

@@ -85,6 +85,7 @@ class DrawingInteraction {
 
   void SetSettings(const InteractionSettings& settings) { settings_ = settings; }
   void SetRunActive(bool running) { runActive_ = running; }
+  bool RunActive() const { return runActive_; }
 
   // A menu command arms its mode and turns the other two off.
   InteractionOutcome Arm(InteractionCommand command);

@@ -98,11 +98,6 @@ void DrawingInput::SetRuler(const RulerVector& ruler) {
   parts_.box.SetOverlay(interaction_.Overlays());
 }
 
-void DrawingInput::SetRunActive(bool running) {
-  runActive_ = running;
-  interaction_.SetRunActive(running);
-}
-
 void DrawingInput::Apply(const InteractionOutcome& outcome) {
   if (outcome.redraw) parts_.panel.Redraw();
   if (outcome.editorEnabled) {
@@ -131,7 +126,7 @@ bool DrawingInput::eventFilter(QObject* watched, QEvent* event) {
   if (!parts_.box.isVisible()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const auto drawingKey = DrawingKeyOf(key->key());
-  if (!drawingKey || (*drawingKey == DrawingKey::Escape && runActive_)) return false;
+  if (!drawingKey || (*drawingKey == DrawingKey::Escape && interaction_.RunActive())) return false;
   Apply(interaction_.KeyPress(*drawingKey, (key->modifiers() & Qt::ShiftModifier) != 0));
   return true;
 }

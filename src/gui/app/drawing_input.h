@@ -58,7 +58,7 @@ class DrawingInput : public QObject {
   // "適用" of the ruler properties: the ruler is drawn again with the new
   // vector where it was last.
   void SetRuler(const RulerVector& ruler);
-  void SetRunActive(bool running);
+  void SetRunActive(bool running) { interaction_.SetRunActive(running); }
   const DrawingInteraction& Interaction() const { return interaction_; }
 
  protected:
@@ -71,7 +71,6 @@ class DrawingInput : public QObject {
   DrawingInteraction interaction_;
   Listeners listeners_;
   std::string coordinateText_;  // the last one, for a coordinate window shown later
-  bool runActive_ = false;
 };
 
 }  // namespace osmet

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the user's input from the editor while a run owns it or while the
-// drawing has the keyboard cursor, without disabling the widget: the text
+// drawing has the keyboard cursor or the format check rewrites every line
+// (letting the progress window breathe), without disabling the widget: the text
 // keeps its colours, the executing line stays visible and the widget keeps
 // the focus. The run still moves the caret and the keys of the window's menu
 // items (handled before any widget) still work. Each holder blocks on its
@@ -14,7 +15,7 @@ namespace osmet {
 
 class NcEditor;
 
-enum class EditorHolder { Run, Drawing };
+enum class EditorHolder { Run, Drawing, FormatCheck };
 
 class EditorGate : public QObject {
  public:
@@ -29,7 +30,20 @@ class EditorGate : public QObject {
 
  private:
   QPointer<NcEditor> editor_;
-  std::array<bool, 2> blocked_{};
+  std::array<bool, 3> blocked_{};
+};
+
+// Blocks the editor for one holder for the life of the scope.
+class EditorHeld {
+ public:
+  EditorHeld(EditorGate& gate, EditorHolder holder) : gate_(gate), holder_(holder) { gate_.SetBlocked(holder_, true); }
+  ~EditorHeld() { gate_.SetBlocked(holder_, false); }
+  EditorHeld(const EditorHeld&) = delete;
+  EditorHeld& operator=(const EditorHeld&) = delete;
+
+ private:
+  EditorGate& gate_;
+  EditorHolder holder_;
 };
 
 }  // namespace osmet

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"G65 P9100 A1. B2. I3. J4. K5. I6.", {{1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}}},
         // J after K and K after K start new sets; K after J stays in the set.
         ArgumentCase{"G65 P9100 I1. K2. J3. K4. K5.", {{4, 1}, {6, 2}, {8, 3}, {9, 4}, {12, 5}}},
-        // Specifications I and II share #7 to #9: the later word wins.
+        // The first and second argument forms share #7 to #9: the later word wins.
         ArgumentCase{"G65 P9100 D4. I1. J2. K3. I5.", {{4, 1}, {5, 2}, {6, 3}, {7, 5}}},
         // The eleventh set would go beyond #33.
         ArgumentCase{"G65 P9100 I1. I2. I3. I4. I5. I6. I7. I8. I9. I10. I11.",
