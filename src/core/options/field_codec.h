@@ -9,13 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/colour.h"
 #include "base/real.h"
 #include "base/sjis.h"
 
 namespace osmet {
-
-// A colour value 0x00BBGGRR.
-using Colour = std::uint32_t;
 
 enum class FieldType : std::uint8_t {
   Bool,    // 1 byte, 0 = false, 1 = true (any other byte reads as true)

@@ -13,7 +13,7 @@
 #include "base/messages.h"
 #include "base/real.h"
 #include "base/ui.h"
-#include "interp/machine_state.h"
+#include "base/vec3.h"
 #include "sim/motion_frame.h"
 #include "sim/motion_tolerances.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <span>
 
-#include "options/field_codec.h"
+#include "base/colour.h"
 
 namespace osmet {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "interp/machine_state.h"
+#include "base/vec3.h"
 #include "sim/canvas.h"
 #include "sim/view_state.h"
 

@@ -6,8 +6,8 @@
 // them for its view.
 
 #include "base/real.h"
-#include "interp/machine_state.h"
-#include "options/field_codec.h"
+#include "base/vec3.h"
+#include "base/colour.h"
 
 namespace osmet {
 

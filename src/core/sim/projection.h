@@ -8,7 +8,7 @@
 // is (round(sx) + origin x, origin y - round(sy)) with halves rounded to even.
 
 #include "base/real.h"
-#include "interp/machine_state.h"
+#include "base/vec3.h"
 #include "sim/canvas.h"
 #include "sim/motion_frame.h"
 #include "sim/view_state.h"

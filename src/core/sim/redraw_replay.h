@@ -4,7 +4,7 @@
 // tool-circle records draw the tool's circle.
 
 #include "base/real.h"
-#include "interp/machine_state.h"
+#include "base/vec3.h"
 #include "options/field_codec.h"
 #include "sim/canvas.h"
 #include "sim/motion_tolerances.h"

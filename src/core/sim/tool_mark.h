@@ -3,7 +3,7 @@
 // so that drawing it again erases it without redrawing the path; and
 // LineWithMark, the line of a live move that carries the mark along.
 
-#include "options/field_codec.h"
+#include "base/colour.h"
 #include "sim/canvas.h"
 
 namespace osmet {

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "base/real.h"
-#include "interp/machine_state.h"
+#include "base/vec3.h"
 #include "sim/view_state.h"
 
 namespace osmet {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "base/real.h"
-#include "interp/machine_state.h"
+#include "base/vec3.h"
 
 namespace osmet {
 

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "options/field_codec.h"
+#include "base/colour.h"
 
 namespace osmet {
 
