@@ -23,14 +23,10 @@ constexpr std::string_view kVacant = "vacant";
 constexpr std::int32_t kDefaultDecimals = 3;  // NCDecimal 0 means 3
 
 // Prints the interpreter's messages as they come.
-class PrintingHost : public InterpreterHost {
+class PrintingHost : public NullInterpreterHost {
  public:
   explicit PrintingHost(std::ostream& err) : err_(err) {}
   void ShowError(const InterpreterMessage& message) override { err_ << "error: " << Utf8(message.textSjis) << '\n'; }
-  void UpdateMonitorLine(std::int32_t) override {}
-  PathOutputTargets ActivePathOutputs() const override { return {}; }
-  void WritePathLine(std::string_view, PathOutputTargets) override {}
-  std::int32_t ExecutingProgramNumber() const override { return 0; }
 
  private:
   std::ostream& err_;

@@ -19,13 +19,9 @@ namespace {
 constexpr std::string_view kUsage = "usage: osmet tokens [--prm FILE] [--] BLOCK";
 
 // Keeps the calculator's messages for the command to print.
-class MessageCollector : public InterpreterHost {
+class MessageCollector : public NullInterpreterHost {
  public:
   void ShowError(const InterpreterMessage& message) override { messages.push_back(message); }
-  void UpdateMonitorLine(std::int32_t) override {}
-  PathOutputTargets ActivePathOutputs() const override { return {}; }
-  void WritePathLine(std::string_view, PathOutputTargets) override {}
-  std::int32_t ExecutingProgramNumber() const override { return 0; }
 
   std::vector<InterpreterMessage> messages;
 };

@@ -67,26 +67,27 @@ class InterpreterHost {
   // The number of the program being executed (O number).
   virtual std::int32_t ExecutingProgramNumber() const = 0;
 
-  // Hand-offs of block execution. They do nothing until the parts behind them
-  // (run control, drawing, calls, canned cycles, path output) take them over.
   // The block-skip switch of the main window: a "/" then ends the block.
-  virtual bool BlockSkipSwitchOn() const { return false; }
+  virtual bool BlockSkipSwitchOn() const = 0;
+  // The diameter of `tool` in the tool list (the number after "(" in its
+  // entry); 0 when the list gives none.
+  virtual Real ToolListDiameter(std::int32_t tool) const = 0;
+
+  // Hand-offs of block execution to the parts that follow it (drawing, path
+  // output); a host without them leaves them alone.
   // A tool change: the drawing goes on in the next line colour.
   virtual void AdvanceLineColour() {}
   // The executed block, for the straight-path and DNC-path outputs (after
   // its words were shown, before its motion is drawn; never for a block that
   // failed).
   virtual void OutputBlockPath(const ExecutedBlock& /*block*/) {}
-  // The diameter of `tool` in the tool list (the number after "(" in its
-  // entry); 0 when the list gives none.
-  virtual Real ToolListDiameter(std::int32_t /*tool*/) const { return 0; }
   // "(DRAW-OFFSET)": a path record marking the tool radius at `position`
   // (machine coordinates) is written and drawn.
   virtual void MarkToolRadius(const Vec3& /*position*/, Real /*radius*/) {}
 };
 
-// A host that shows nothing, has no monitor and no path output, and runs
-// program 0.
+// A host that shows nothing, has no monitor, no path output, no block-skip
+// switch and no tool list, and runs program 0.
 class NullInterpreterHost : public InterpreterHost {
  public:
   void ShowError(const InterpreterMessage&) override {}
@@ -94,6 +95,8 @@ class NullInterpreterHost : public InterpreterHost {
   PathOutputTargets ActivePathOutputs() const override { return {}; }
   void WritePathLine(std::string_view, PathOutputTargets) override {}
   std::int32_t ExecutingProgramNumber() const override { return 0; }
+  bool BlockSkipSwitchOn() const override { return false; }
+  Real ToolListDiameter(std::int32_t) const override { return 0; }
 };
 
 }  // namespace osmet

@@ -58,8 +58,10 @@ class NoKeysDown : public KeyState {
   bool TabDown() const override { return false; }
 };
 
-// The window's side of a run. Every call has a default that does nothing, so
-// a front end implements what it shows.
+// The window's side of a run. A display call has a default that does
+// nothing, so a front end implements what it shows; a call that answers is
+// for every front end to decide (NullRunView: the answers of a run without
+// a window).
 class RunView {
  public:
   virtual ~RunView() = default;
@@ -103,10 +105,18 @@ class RunView {
 
   // The view shows the executed block's words (RunFields::DisplayWords);
   // without a reader they are not formatted.
-  virtual bool ShowsBlockWords() const { return false; }
+  virtual bool ShowsBlockWords() const = 0;
 
   // The diameter of a tool in the tool list; 0 when the list gives none.
-  virtual Real ToolListDiameter(std::int32_t /*tool*/) const { return 0; }
+  virtual Real ToolListDiameter(std::int32_t tool) const = 0;
+};
+
+// A run without a window: nothing is shown, nobody reads the block's words
+// and there is no tool list.
+class NullRunView : public RunView {
+ public:
+  bool ShowsBlockWords() const override { return false; }
+  Real ToolListDiameter(std::int32_t) const override { return 0; }
 };
 
 }  // namespace osmet

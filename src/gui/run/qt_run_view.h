@@ -55,6 +55,9 @@ class QtRunView final : public QObject, public RunView {
   void DrawingRewound(const PathRecord& start) override;
   void DrawToolCircle(const PathRecord& record) override;
   void WorkCoordinateShown() override;
+  // The window shows no block words, and has no tool list yet.
+  bool ShowsBlockWords() const override { return false; }
+  Real ToolListDiameter(std::int32_t) const override { return 0; }
 
  Q_SIGNALS:
   // The wait timer of a paced run fired: the run may go on.

@@ -66,6 +66,8 @@ class PathRunner : public InterpreterHost {
     output.AppendLine(targets, lineSjis);
   }
   std::int32_t ExecutingProgramNumber() const override { return 1; }
+  bool BlockSkipSwitchOn() const override { return false; }
+  Real ToolListDiameter(std::int32_t) const override { return 0; }
   void OutputBlockPath(const ExecutedBlock& block) override {
     output.OutputBlock(block, PathBlockContext{state, fields, offsets, ops}, active);
   }

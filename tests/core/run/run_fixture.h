@@ -63,7 +63,7 @@ class FakePrograms : public RunProgramSource {
   EditorPort& editor_;
 };
 
-class RecordingRunView : public RunView {
+class RecordingRunView : public NullRunView {
  public:
   void SetRunCommandsEnabled(bool enabled) override { runCommandsEnabled = enabled; }
   void StartWaitTimer(int milliseconds) override { timerIntervals.push_back(milliseconds); }
