@@ -13,13 +13,12 @@
 #include "cli/dxf_export.h"
 #include "cli/run_arguments.h"
 #include "cli/run_console_ui.h"
-#include "cli/run_document.h"
 #include "cli/run_picture.h"
 #include "cli/run_report.h"
 #include "cli/run_scratch.h"
 #include "cli/run_session.h"
 #include "cli/run_variables.h"
-#include "doc/index_file.h"
+#include "doc/nc_document.h"
 #include "interp/calc.h"
 #include "options/value_text.h"
 #include "run/path_output.h"
@@ -31,8 +30,6 @@
 namespace osmet::cli {
 namespace {
 
-constexpr std::string_view kDocumentCopy = "document.nc";
-
 struct PathFileOption {
   std::string RunArguments::*file;
   PathKind path;
@@ -43,52 +40,39 @@ constexpr std::array<PathFileOption, 2> kPathFileOptions = {{
     {&RunArguments::dncPath, PathKind::Dnc},
 }};
 
-// The document indexed into the scratch folder as opening it would.
-// UsageError when it cannot be read or indexed.
-DocumentView OpenDocumentView(const RunArguments& arguments, const RunScratchFolder& scratch) {
-  const ProgramDialect dialect = ProgramDialect::FromOptions(arguments.op.Options());
-  const std::string copy = scratch.File(std::string(kDocumentCopy));
-  const IndexResult index = IndexFile(arguments.document, copy, dialect, arguments.op.Options().UnixOption());
-  if (index.failure == IndexFailure::Unreadable) throw UsageError("cannot read " + arguments.document);
-  if (!index.Ok()) {
-    throw UsageError(arguments.document + ": " + std::string(MessageTextUtf8(MsgId::DocumentFormatError)));
-  }
-  return DocumentView(copy, index.programs, dialect);
-}
-
-std::size_t ChosenProgram(const RunArguments& arguments, const DocumentView& document) {
+std::size_t ChosenProgram(const RunArguments& arguments, const NcDocument& document) {
   if (!arguments.program) return 0;
-  const std::optional<std::size_t> index = document.FindProgram(*arguments.program);
-  if (!index) throw UsageError("no program " + IntegerText(*arguments.program) + " in " + arguments.document);
-  return *index;
+  const NumberLookup lookup = document.Index().FindNumber(*arguments.program);
+  if (!lookup.found) throw UsageError("no program " + IntegerText(*arguments.program) + " in " + arguments.document);
+  return static_cast<std::size_t>(lookup.index);
 }
 
 // A calculator over the run's state, for reading variables.
-TPCalc VariableReader(HeadlessRun& run, PersistentStore& data, const RunArguments& arguments,
-                      NullInterpreterHost& host) {
+TPCalc VariableReader(HeadlessRun& run, const RunArguments& arguments, NullInterpreterHost& host) {
   RunController& controller = run.Controller();
-  return TPCalc(controller.State(), controller.Fields(), data, arguments.op.Options(), host);
+  return TPCalc(controller.State(), controller.Fields(), run.Offsets(), arguments.op.Options(), host);
 }
 
-void CheckVariables(HeadlessRun& run, PersistentStore& data, const RunArguments& arguments) {
+void CheckVariables(HeadlessRun& run, const RunArguments& arguments) {
   NullInterpreterHost host;
-  TPCalc calc = VariableReader(run, data, arguments, host);
+  TPCalc calc = VariableReader(run, arguments, host);
   if (const auto unreadable = FirstUnreadableVariable(arguments.variables, calc)) {
     throw UsageError("--vars: #" + IntegerText(*unreadable) + " is no variable a program can read");
   }
 }
 
-void DrawPicture(HeadlessRun& run, PersistentStore& data, const RunArguments& arguments, Ui& ui) {
+void DrawPicture(HeadlessRun& run, const RunArguments& arguments, Ui& ui) {
   const RunController& controller = run.Controller();
   const OptionsBlock& options = arguments.op.Options();
+  DrawingState& drawing = run.Drawing();
   ToolMark mark;
-  DrawingScene scene{run.Paths(),
-                     run.RedrawOrigin(),
-                     run.View(),
-                     run.Extents(),
+  DrawingScene scene{drawing.Paths,
+                     drawing.RedrawOrigin,
+                     drawing.View,
+                     drawing.Extents,
                      mark,
                      options,
-                     MarkSettingOf(controller.Fields(), controller.State(), data),
+                     MarkSettingOf(controller.Fields(), controller.State(), run.Offsets()),
                      MotionTolerances::FromOptions(options),
                      false};
   WritePathPicture(arguments.picture, arguments.width, arguments.height, scene, ui);
@@ -105,9 +89,10 @@ void WritePathFiles(const RunArguments& arguments, const PathOutput& paths) {
 // The plot file and the DXF of the drawing. False when the DXF could not be
 // written (the message is shown).
 bool WriteDrawingFiles(HeadlessRun& run, const RunArguments& arguments, Ui& ui) {
-  if (!arguments.plotFile.empty()) SavePlotFile(arguments.plotFile, run.Paths(), run.Extents());
+  DrawingState& drawing = run.Drawing();
+  if (!arguments.plotFile.empty()) SavePlotFile(arguments.plotFile, drawing.Paths, drawing.Extents);
   if (arguments.dxfFile.empty()) return true;
-  return WriteDxfExport(arguments.dxfFile, run.Paths(), run.Extents(), run.RedrawOrigin(), run.View().View,
+  return WriteDxfExport(arguments.dxfFile, drawing.Paths, drawing.Extents, drawing.RedrawOrigin, drawing.View.View,
                         arguments.op.Options(), ui);
 }
 
@@ -115,15 +100,11 @@ bool WriteDrawingFiles(HeadlessRun& run, const RunArguments& arguments, Ui& ui) 
 
 int RunRun(Context& context) {
   RunArguments arguments = ReadRunArguments(context.args);
-  PersistentStore data;
-  if (!arguments.dataFile.empty()) data.Load(arguments.dataFile);
   const RunScratchFolder scratch;
-  DocumentView document = OpenDocumentView(arguments, scratch);
-  const std::size_t program = ChosenProgram(arguments, document);
-
   ConsoleUi ui(context.out);
-  HeadlessRun run(arguments, document, data, ui, scratch);
-  CheckVariables(run, data, arguments);
+  HeadlessRun run(arguments, ui, scratch);
+  const std::size_t program = ChosenProgram(arguments, run.Document());
+  CheckVariables(run, arguments);
   if (!run.Run(program, SwitchesOf(arguments), arguments.maxBlocks)) {
     context.err << "osmet run: the run could not start\n";
     return kExitFailure;
@@ -133,14 +114,14 @@ int RunRun(Context& context) {
     context.err << "osmet run: stopped at the block limit ("
                 << IntegerText(static_cast<std::int64_t>(arguments.maxBlocks)) << " blocks)\n";
   }
-  PrintRunSummary(context.out, controller, run.Extents());
+  PrintRunSummary(context.out, controller, run.Drawing().Extents);
   if (!arguments.variables.empty()) {
     NullInterpreterHost host;
-    TPCalc calc = VariableReader(run, data, arguments, host);
+    TPCalc calc = VariableReader(run, arguments, host);
     PrintVariables(context.out, arguments.variables, calc);
   }
-  if (arguments.pathRecords) PrintPathRecords(context.out, run.Paths());
-  if (!arguments.picture.empty()) DrawPicture(run, data, arguments, ui);
+  if (arguments.pathRecords) PrintPathRecords(context.out, run.Drawing().Paths);
+  if (!arguments.picture.empty()) DrawPicture(run, arguments, ui);
   WritePathFiles(arguments, run.Controller().PathOutputs());
   if (!WriteDrawingFiles(run, arguments, ui)) return kExitFailure;
   return RunExitStatus(controller.LastEnd());

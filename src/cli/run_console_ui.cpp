@@ -45,9 +45,21 @@ std::string ConsoleMessageLine(MessageKind kind, const std::string& textSjis) {
 
 MessageAnswer ConsoleUi::ShowMessage(MessageKind kind, const std::string& textSjis, MessageButtons buttons,
                                      const std::string&) {
-  out_ << ConsoleMessageLine(kind, textSjis) << '\n';
+  const std::string line = ConsoleMessageLine(kind, textSjis);
+  if (held_) {
+    held_->push_back(line);
+    if (kind == MessageKind::Error) lastHeldError_ = OneLine(Utf8(textSjis));
+  } else {
+    out_ << line << '\n';
+  }
   const bool yesNo = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
   return yesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+void ConsoleUi::Release() {
+  if (!held_) return;
+  for (const std::string& line : *held_) out_ << line << '\n';
+  held_.reset();
 }
 
 }  // namespace osmet::cli

@@ -1,43 +1,46 @@
 #include "cli/run_session.h"
 
-#include <string_view>
-
+#include "base/errors.h"
+#include "base/posix_file.h"
+#include "base/program_folder.h"
 #include "sim/view_select.h"
 
 namespace osmet::cli {
 namespace {
 
-constexpr std::string_view kPathStore = "paths.$$$";
-
-ViewState InitialView(const RunArguments& arguments) {
-  ViewState view;
-  view.View = arguments.view.value_or(ViewOfOption(arguments.op.Options().BView()));
-  view.AreaWidth = arguments.width;
-  view.AreaHeight = arguments.height;
-  return view;
+void OpenDocument(const std::string& path, NcDocument& document, ConsoleUi& ui) {
+  try {
+    PosixFile(path, PosixFile::Access::Read).Size();
+  } catch (const IoError&) {
+    throw UsageError("cannot read " + path);
+  }
+  ui.Hold();
+  const bool opened = document.OpenDocument(path);
+  if (!opened) throw UsageError(path + ": " + ui.LastHeldError());
+  ui.Release();
 }
 
 }  // namespace
 
-HeadlessRun::HeadlessRun(RunArguments& arguments, DocumentView& document, PersistentStore& data, Ui& ui,
-                         const RunScratchFolder& scratch)
-    : document_(document),
-      paths_(scratch.File(std::string(kPathStore))),
-      view_(InitialView(arguments)),
-      motion_(view_, extents_),
-      controller_({arguments.op, data, document, document, ui, keys_, runView_},
-                  {paths_, motion_, extents_, redrawOrigin_, lineColours_, view_}) {
-  SetView(view_, controller_.Fields(), view_.View);
+HeadlessRun::HeadlessRun(RunArguments& arguments, ConsoleUi& ui, const RunScratchFolder& scratch)
+    : bench_(ProgramFolder(), arguments.op, ui, scratch.Path()) {
+  if (!arguments.dataFile.empty()) bench_.Bench().Offsets().Load(arguments.dataFile);
+  OpenDocument(arguments.document, bench_.Document(), ui);
+  ViewState& view = bench_.Drawing().View;
+  view.AreaWidth = arguments.width;
+  view.AreaHeight = arguments.height;
+  SetView(view, bench_.Run().Fields(), arguments.view.value_or(ViewOfOption(arguments.op.Options().BView())));
   // The end of the program saves the paths that are on into their folder;
   // the command writes them to the files it was given.
-  controller_.PathOutputs().SetFolder(scratch.Path());
+  bench_.Run().PathOutputs().SetFolder(scratch.Path());
 }
 
 bool HeadlessRun::Run(std::size_t program, const RunSwitches& switches, std::uint64_t maxBlocks) {
-  if (!document_.ShowProgram(program) || !controller_.Rewind(RewindKind::ShownProgram)) return false;
-  controller_.SetSwitches(switches);
-  controller_.Run();
-  controller_.RunHeadless(maxBlocks);
+  RunController& controller = bench_.Run();
+  if (!bench_.Document().ShowProgram(program) || !controller.Rewind(RewindKind::ShownProgram)) return false;
+  controller.SetSwitches(switches);
+  controller.Run();
+  controller.RunHeadless(maxBlocks);
   return true;
 }
 

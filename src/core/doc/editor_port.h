@@ -43,6 +43,10 @@ class EditorPort {
   // Replaces the whole text as a freshly loaded one: the undo history is
   // cleared, the caret goes to the start.
   virtual void LoadLines(std::vector<std::string> lines) = 0;
+  // Loads a text file (LF or CR LF line breaks) as LoadLines loads lines.
+  // Editors that can read a file without holding it twice override it.
+  // Raises IoError when the file cannot be read.
+  virtual void LoadFile(const std::string& path);
   // Inserts a line before `row` (row == LineCount() appends), as an edit.
   virtual void InsertLine(std::size_t row, std::string line) = 0;
   // Replaces the `count` lines from `firstRow` on (at least one; the range

@@ -36,9 +36,7 @@ std::string EditorText(const EditorPort& editor) {
   return text;
 }
 
-void LoadEditorFromFile(EditorPort& editor, const std::string& path) {
-  editor.LoadLines(SplitEditorLines(ReadWholeFile(path)));
-}
+void EditorPort::LoadFile(const std::string& path) { LoadLines(SplitEditorLines(ReadWholeFile(path))); }
 
 void SaveEditorToFile(const EditorPort& editor, const std::string& path) {
   PosixFile file(path, PosixFile::Access::CreateEmpty);

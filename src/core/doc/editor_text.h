@@ -19,8 +19,6 @@ std::vector<std::string> SplitEditorLines(std::string_view text);
 // The editor's lines joined with CR LF.
 std::string EditorText(const EditorPort& editor);
 
-// Loads a file into the editor as a fresh text.
-void LoadEditorFromFile(EditorPort& editor, const std::string& path);
 // Writes the editor's text to a scratch file, replacing its content.
 void SaveEditorToFile(const EditorPort& editor, const std::string& path);
 

@@ -36,7 +36,7 @@ bool NcDocument::InsertText() {
     const std::int64_t from = EditorByteOffset(editor, selection.start);
     const std::int64_t to = EditorByteOffset(editor, selection.end);
     TFString::ReplaceRangeWithFile(files_.program, from, to - from, *chosen);
-    LoadEditorFromFile(editor, files_.program);
+    editor.LoadFile(files_.program);
     insertion = selection.start;
   } catch (const IoError& e) {
     ports_.ui.ShowMessage(MessageKind::Error, e.Text(), MessageButtons::Ok);

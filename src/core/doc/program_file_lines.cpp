@@ -1,4 +1,4 @@
-#include "cli/run_program_lines.h"
+#include "doc/program_file_lines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "base/errors.h"
 #include "base/messages.h"
 
-namespace osmet::cli {
+namespace osmet {
 
 FileWindows::FileWindows(const PosixFile& file) : file_(file), size_(file.Size()) {}
 
@@ -101,4 +101,13 @@ std::string ProgramLineReader::Line(std::size_t row) const {
   return line;
 }
 
-}  // namespace osmet::cli
+FilePrograms::FilePrograms(const std::string& path, std::vector<ByteRange> ranges)
+    : file_(path, PosixFile::Access::Read), windows_(file_), ranges_(std::move(ranges)), readers_(ranges_.size()) {}
+
+const ProgramLineReader& FilePrograms::Program(std::size_t index) const {
+  std::unique_ptr<ProgramLineReader>& reader = readers_.at(index);
+  if (!reader) reader = std::make_unique<ProgramLineReader>(windows_, ranges_[index]);
+  return *reader;
+}
+
+}  // namespace osmet

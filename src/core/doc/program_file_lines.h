@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@
 #include "base/posix_file.h"
 #include "doc/program_index.h"
 
-namespace osmet::cli {
+namespace osmet {
 
 // A few fixed-size windows of a file, the least recently used one replaced
 // when another part of the file is wanted. Reading is logically const: the
@@ -84,4 +85,22 @@ class ProgramLineReader {
   mutable std::vector<std::int64_t> blockStarts_;
 };
 
-}  // namespace osmet::cli
+// The programs of one file, the byte ranges given, each read by a reader
+// of its own over windows shared by all: a reader is made when its program
+// is first read and kept. The file must not change while it is read.
+class FilePrograms {
+ public:
+  // Raises IoError when the file cannot be opened.
+  FilePrograms(const std::string& path, std::vector<ByteRange> ranges);
+
+  std::size_t Count() const { return ranges_.size(); }
+  const ProgramLineReader& Program(std::size_t index) const;
+
+ private:
+  PosixFile file_;
+  FileWindows windows_;
+  std::vector<ByteRange> ranges_;
+  mutable std::vector<std::unique_ptr<ProgramLineReader>> readers_;
+};
+
+}  // namespace osmet

@@ -49,7 +49,7 @@ bool NcDocument::ShowProgram(std::size_t index) {
     if (!CommitProgram()) return false;
     const auto position = static_cast<std::size_t>(Index().PositionOf(id));
     store_.CopyProgram(position, files_.program);
-    LoadEditorFromFile(ports_.editor, files_.program);
+    ports_.editor.LoadFile(files_.program);
     ports_.editor.SetModified(false);
     store_.SetCurrent(static_cast<long>(position));
   }

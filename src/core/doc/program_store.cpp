@@ -35,6 +35,7 @@ std::string ProgramStore::ProgramHead(std::size_t index) const {
 }
 
 std::size_t ProgramStore::ReplaceProgram(std::size_t index, const std::string& source, const std::string& indexEntry) {
+  ++generation_;
   const ByteRange range = Range(index);
   const std::int64_t newLength = TFString::FileSizeOf(source);
   TFString::ReplaceRangeWithFile(workingFile_, range.start, range.length, source);
@@ -44,6 +45,7 @@ std::size_t ProgramStore::ReplaceProgram(std::size_t index, const std::string& s
 }
 
 std::size_t ProgramStore::InsertProgram(const std::string& source, const std::string& indexEntry) {
+  ++generation_;
   const std::int64_t at = InsertionOffset(indexEntry);
   const std::int64_t length = TFString::FileSizeOf(source);
   TFString::ReplaceRangeWithFile(workingFile_, at, 0, source);
@@ -51,6 +53,7 @@ std::size_t ProgramStore::InsertProgram(const std::string& source, const std::st
 }
 
 std::size_t ProgramStore::InsertNewProgram(const std::string& indexEntry) {
+  ++generation_;
   const std::int64_t at = InsertionOffset(indexEntry);
   const std::string line = indexEntry + "\r\n";
   TFString::ReplaceRange(workingFile_, at, 0, line);
@@ -68,6 +71,7 @@ std::size_t ProgramStore::Inserted(const std::string& indexEntry, std::int64_t o
 }
 
 void ProgramStore::RemoveProgram(std::size_t index) {
+  ++generation_;
   const ByteRange range = Range(index);
   TFString::ReplaceRange(workingFile_, range.start, range.length, {});
   index_.Remove(index);
@@ -75,6 +79,7 @@ void ProgramStore::RemoveProgram(std::size_t index) {
 }
 
 void ProgramStore::Reset(ProgramDialect dialect, const std::vector<IndexedProgram>& programs) {
+  ++generation_;
   dialect_ = dialect;
   std::vector<ProgramEntry> entries;
   entries.reserve(programs.size());
@@ -83,6 +88,7 @@ void ProgramStore::Reset(ProgramDialect dialect, const std::vector<IndexedProgra
 }
 
 void ProgramStore::AppendLibrary(const std::string& copy, const std::vector<IndexedProgram>& programs) {
+  ++generation_;
   if (programs.empty()) return;
   const std::int64_t from = programs.front().offset;
   std::int64_t base = 0;

@@ -25,6 +25,10 @@ class ProgramStore {
   void SetCurrent(long index) { index_.SetCurrent(index); }
   void SetDrawingProgram(long index) { index_.SetDrawingProgram(index); }
 
+  // Counts the changes of the working file: readers of its bytes that kept
+  // offsets or cached bytes read again when it moved on.
+  std::uint64_t Generation() const { return generation_; }
+
   std::int64_t WorkingSize() const;
   ByteRange Range(std::size_t index) const;
   void CopyProgram(std::size_t index, const std::string& target) const;
@@ -59,6 +63,7 @@ class ProgramStore {
   std::string workingFile_;
   ProgramDialect dialect_;
   ProgramIndex index_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace osmet

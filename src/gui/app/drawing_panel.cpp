@@ -13,8 +13,15 @@
 
 namespace osmet {
 
-DrawingPanel::DrawingPanel(DrawingBox& box, const TOsmetOp& op, Ui& ui, const std::string& pathFile)
-    : box_(box), op_(op), ui_(ui), paths_(pathFile) {
+DrawingPanel::DrawingPanel(DrawingBox& box, const TOsmetOp& op, Ui& ui, DrawingState& state)
+    : box_(box),
+      op_(op),
+      ui_(ui),
+      paths_(state.Paths),
+      view_(state.View),
+      extents_(state.Extents),
+      lineColours_(state.LineColours),
+      redrawOrigin_(state.RedrawOrigin) {
   TakeAreaSize();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// The drawing state of the window in one place: the path store (on a
-// scratch file of its own), the view, the extents, the tool mark, the line
-// colours and the redraw origin, over the picture of the drawing area. It is
-// the live drawing of a run (MotionDrawing) and does what the drawing
-// commands ask: redraw, change the view, fit, zoom, clear, choose a line
-// colour. The interaction of the mouse lives in DrawingInput; the rules in
-// the core.
+// The drawing of the window: the workbench's drawing state (path store,
+// view, extents, line colours, redraw origin) over the picture of the
+// drawing area, with the tool mark. It is the live drawing of a run
+// (MotionDrawing) and does what the drawing commands ask: redraw, change the
+// view, fit, zoom, clear, choose a line colour. The interaction of the mouse
+// lives in DrawingInput; the rules in the core.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "options/osmet_op.h"
 #include "run/run_controller.h"
 #include "sim/colours_line.h"
+#include "sim/drawing_state.h"
 #include "sim/motion_drawing.h"
 #include "sim/path_record.h"
 #include "sim/path_store.h"
@@ -32,12 +32,8 @@ class DrawingBox;
 
 class DrawingPanel final : public MotionDrawing {
  public:
-  // The path store lives on `pathFile`, which it empties now and removes at
-  // the end.
-  DrawingPanel(DrawingBox& box, const TOsmetOp& op, Ui& ui, const std::string& pathFile);
+  DrawingPanel(DrawingBox& box, const TOsmetOp& op, Ui& ui, DrawingState& state);
 
-  // What run control draws into.
-  RunDrawing ForRun() { return {paths_, *this, extents_, redrawOrigin_, lineColours_, view_}; }
   // Run control's fields (the view sets the milling mode in them), and what
   // the marks are drawn from: its machine state and the offset tables.
   void AttachRun(RunFields& fields, const MachineState& state, const PersistentStore& offsets);
@@ -110,12 +106,12 @@ class DrawingPanel final : public MotionDrawing {
   DrawingBox& box_;
   const TOsmetOp& op_;
   Ui& ui_;
-  PathStore paths_;
-  ViewState view_;
-  DrawingExtents extents_;
+  PathStore& paths_;
+  ViewState& view_;
+  DrawingExtents& extents_;
+  LineColourState& lineColours_;
+  PathRecord& redrawOrigin_;
   ToolMark mark_;
-  LineColourState lineColours_;
-  PathRecord redrawOrigin_;
   int dxfColourIndex_ = 0;  // kept between saves
   bool drawTuned_ = false;
   bool markPending_ = false;  // the mark belongs at the pen and is not drawn yet

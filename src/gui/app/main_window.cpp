@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/commands.h"
+#include "app/startup.h"
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "base/messages.h"
@@ -36,12 +37,23 @@ namespace osmet {
 
 std::string HistoryItemName(std::size_t n) { return "Hist" + std::string(1, static_cast<char>('0' + n)); }
 
+namespace {
+
+// The workbench's files: those of the program folder, the parameter file
+// named on the command line (with its companions) instead of its own.
+WorkbenchFiles FilesOf(const WorkbenchEnvironment& environment) {
+  WorkbenchFiles files = WorkbenchFiles::InProgramFolder(environment.programFolder);
+  files.parameterFile = ParameterFilePath(ReadStartupArguments(environment.arguments), environment.programFolder);
+  return files;
+}
+
+}  // namespace
+
 OsmetMainWindow::OsmetMainWindow(WorkbenchEnvironment environment, Ui& ui, ProcessLauncher& launcher)
-    : environment_(std::move(environment)), ui_(ui), launcher_(launcher) {
+    : environment_(std::move(environment)), ui_(ui), launcher_(launcher), bench_(FilesOf(environment_), ui) {
   setObjectName(QStringLiteral("OsmetWin"));
   setWindowTitle(QStringFromSjis(MessageText(MsgId::ApplicationTitle)));
   setAcceptDrops(true);
-  PadScriptRegistry(scripts_);
   commands_ = new CommandActions(this, [this](const std::string& name) { RunCommand(name); });
   BuildWidgets();
   RegisterCommands();

@@ -17,6 +17,7 @@
 #include "app/function_keys.h"
 #include "app/process_launcher.h"
 #include "app/shortcut_map.h"
+#include "app/workbench.h"
 #include "base/kstrings.h"
 #include "base/ui.h"
 #include "doc/document_events.h"
@@ -31,7 +32,6 @@ namespace osmet {
 
 class BufferStrip;
 class CommandActions;
-class DocumentHistory;
 class DrawingBox;
 class DrawingInput;
 class DrawingFileCommands;
@@ -39,7 +39,6 @@ class DrawingPanel;
 class EditCommands;
 class EditorGate;
 class FunctionBar;
-class InstanceScratch;
 class KeyRouter;
 class NestingDumpKey;
 class KeyStateTracker;
@@ -88,13 +87,14 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   DrawingBox& Drawing() const { return *drawing_; }
   QWidget& EditorPanel() const;
   StatusBarWidget& StatusBar(int bar) const { return *statusBars_.at(static_cast<std::size_t>(bar)); }
-  NcDocument* Document() const { return document_.get(); }
+  NcDocument* Document() const { return document_; }
+  Workbench& Bench() { return bench_; }
   // Run control and the drawing state; they exist once StartUp has run.
   WindowRun& Run() const { return *run_; }
   DrawingPanel& DrawingState() const { return *drawingPanel_; }
   const DrawingInput& DrawingMouse() const { return *drawingInput_; }
   const EditorGate& EditorInput() const { return *editorGate_; }
-  const TOsmetOp& Options() const { return op_; }
+  const TOsmetOp& Options() const { return bench_.Op(); }
   bool DrawingShown() const;
   const std::string& DialogCaption(std::string_view dialog) const;
 
@@ -169,19 +169,13 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   ProcessLauncher& launcher_;
 
   // What lives from start to end.
-  TOsmetOp op_;
-  EditorAppearance appearance_;
-  TKStrings scripts_;
-  TKStrings atc_;
-  TKStrings ctl_;
-  PersistentStore store_;
+  Workbench bench_;
   ShortcutMap shortcuts_;
   SystemFileTimes fileTimes_;
-  std::string parameterFile_;
   std::map<std::string, std::string, std::less<>> dialogCaptions_;
-  std::unique_ptr<InstanceScratch> scratch_;
-  std::unique_ptr<DocumentHistory> history_;
-  std::unique_ptr<NcDocument> document_;
+  // The workbench's, once StartUp made them.
+  DocumentHistory* history_ = nullptr;
+  NcDocument* document_ = nullptr;
   std::unique_ptr<DrawingPanel> drawingPanel_;
   std::unique_ptr<WindowRun> run_;
   std::unique_ptr<DrawingInput> drawingInput_;

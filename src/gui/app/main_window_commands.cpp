@@ -92,7 +92,7 @@ void OsmetMainWindow::ApplyView(ViewKind view) {
 
 void OsmetMainWindow::SwitchScreen() {
   if (DrawingShown()) {
-    op_.Options().SetEditorWidth(editorHost_->width());
+    bench_.Op().Options().SetEditorWidth(editorHost_->width());
     drawingHost_->hide();
   } else {
     drawingHost_->show();
@@ -102,7 +102,7 @@ void OsmetMainWindow::SwitchScreen() {
 
 void OsmetMainWindow::ApplyEditorWidth() {
   const int total = splitter_->width() > 0 ? splitter_->width() : width();
-  const int editorWidth = StartEditorWidth(op_.Options().EditorWidth(), total);
+  const int editorWidth = StartEditorWidth(bench_.Op().Options().EditorWidth(), total);
   splitter_->setSizes({editorWidth, std::max(total - editorWidth - splitter_->handleWidth(), 1)});
 }
 

@@ -19,14 +19,14 @@ FormatCheckSettings SettingsOf(const TOsmetOp& op, const NcEditor& editor) {
 }  // namespace
 
 void OsmetMainWindow::RegisterFormatCommands() {
-  Handle("FCheck", [this] { FormatCheckLine(*editor_, editor_->Caret().row, ui_, SettingsOf(op_, *editor_)); });
+  Handle("FCheck", [this] { FormatCheckLine(*editor_, editor_->Caret().row, ui_, SettingsOf(bench_.Op(), *editor_)); });
   Handle("FCheckAll", [this] {
     const EditorHeld held(*editorGate_, EditorHolder::FormatCheck);
-    FormatCheckAll(*editor_, ui_, SettingsOf(op_, *editor_));
+    FormatCheckAll(*editor_, ui_, SettingsOf(bench_.Op(), *editor_));
   });
   nestingDumpKey_ = new NestingDumpKey(this, [this] {
     if (run_ == nullptr) return;  // not started yet
-    Guarded([this] { WriteNestingDump(NestingDumpPath(parameterFile_), run_->Controller().State()); });
+    Guarded([this] { WriteNestingDump(NestingDumpPath(bench_.Files().parameterFile), run_->Controller().State()); });
   });
 }
 

@@ -19,7 +19,7 @@
 namespace osmet {
 
 void OsmetMainWindow::RegisterInteractionCommands() {
-  new WindowKeys({*this, *editor_, *editorGate_, *splitter_, op_});
+  new WindowKeys({*this, *editor_, *editorGate_, *splitter_, bench_.Op()});
 
   // The caption file may name the dialogs otherwise.
   const auto caption = [this](std::string_view dialog, MsgId standard) {

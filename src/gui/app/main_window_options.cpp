@@ -28,8 +28,6 @@
 namespace osmet {
 namespace {
 
-constexpr std::int32_t kDefaultDecimals = 3;
-
 // The script menu: each group's caption line, and the first line of its ten
 // items, in the script registry.
 struct ScriptGroup {
@@ -51,18 +49,17 @@ std::string ScriptItemName(int n) {
 
 void OsmetMainWindow::ApplyOptionsStep1() {
   ApplyScriptCaptions();
-  if (op_.Options().NCDecimal() == 0) op_.Options().SetNCDecimal(kDefaultDecimals);
   commands_->SetChecked("LineNo", editor_->LineNumbersVisible());
-  drawing_->SetBackground(QColorFromColour(op_.Options().Color_BackGround()));
+  drawing_->SetBackground(QColorFromColour(bench_.Op().Options().Color_BackGround()));
 }
 
 void OsmetMainWindow::ApplyScriptCaptions() {
   for (const ScriptGroup& group : kScriptGroups) {
-    const std::string& groupCaption = scripts_.Get(group.captionLine);
+    const std::string& groupCaption = bench_.Scripts().Get(group.captionLine);
     commands_->SetCaption(group.group, QStringFromSjis(groupCaption));
     commands_->SetVisible(group.group, !groupCaption.empty());
     for (int k = 0; k < kScriptsPerGroup; ++k) {
-      const std::string& caption = scripts_.Get(group.captionLine + 1 + static_cast<std::size_t>(k));
+      const std::string& caption = bench_.Scripts().Get(group.captionLine + 1 + static_cast<std::size_t>(k));
       commands_->SetCaption(ScriptItemName(group.firstItem + k), QStringFromSjis(caption));
       commands_->SetVisible(ScriptItemName(group.firstItem + k), !caption.empty());
     }
@@ -70,7 +67,9 @@ void OsmetMainWindow::ApplyScriptCaptions() {
 }
 
 void OsmetMainWindow::ApplyOptionsStep2() {
-  const OptionsBlock& options = op_.Options();
+  // The core's half: decimals, the replace-post table, what the run copies.
+  bench_.ApplyOptions();
+  const OptionsBlock& options = bench_.Op().Options();
   functionBar_->SetMap(BuildFunctionKeyMap(shortcuts_));
   keyRouter_->SetShortcuts(shortcuts_);
   commands_->ShowShortcuts(shortcuts_);
@@ -80,22 +79,21 @@ void OsmetMainWindow::ApplyOptionsStep2() {
   editor_->SetNoMouse(options.NoMouse());
   drawing_->SetNoMouse(options.NoMouse());
   drawing_->SetBackground(QColorFromColour(options.Color_BackGround()));
-  bufferStrip_->ApplyEditorLook(editor_->font(), appearance_.Margin);
+  bufferStrip_->ApplyEditorLook(editor_->font(), bench_.Appearance().Margin);
   bufferStrip_->ApplyOptions(options);
   ApplyStatusBarLayouts();
-  Guarded([this] { op_.LoadPostTable(cp932::ToUtf8(op_.Options().PstName()), ui_); });
   if (run_ != nullptr) {
-    run_->ApplyOptions();
+    run_->RefreshBuffer();  // ShowBuffer may just have been switched on
     drawingInput_->ApplyOptions(options);
     drawingPanel_->Redraw();
   }
 }
 
 void OsmetMainWindow::ApplyStatusBarLayouts() {
-  const StatusItemInputs inputs{ShownState(), op_.Options().NCDecimal(), op_.Options().Ono_Adress()};
+  const StatusItemInputs inputs{ShownState(), bench_.Op().Options().NCDecimal(), bench_.Op().Options().Ono_Adress()};
   const std::array<PanelHost*, 3> hosts = {mainHost_, editorHost_, drawingHost_};
   for (std::size_t bar = 0; bar < kStatusBarCount; ++bar) {
-    const StatusBarConf& record = op_.StatusBars()[bar];
+    const StatusBarConf& record = bench_.Op().StatusBars()[bar];
     const QFont font = FontFromOptions(record.FontName(), record.FontSize(), record.FontStyle());
     const StatusBarLayout layout = ApplyStatusBar(record, QFontInfo(font).pixelSize(), inputs);
     statusBars_[bar]->ApplyLayout(layout, font);
@@ -104,12 +102,12 @@ void OsmetMainWindow::ApplyStatusBarLayouts() {
 }
 
 void OsmetMainWindow::RefreshStatusTexts() {
-  const StatusItemInputs inputs{ShownState(), op_.Options().NCDecimal(), op_.Options().Ono_Adress()};
+  const StatusItemInputs inputs{ShownState(), bench_.Op().Options().NCDecimal(), bench_.Op().Options().Ono_Adress()};
   std::vector<std::string> entries;
   if (document_ != nullptr) {
     for (const ProgramEntry& entry : document_->Index().Entries()) entries.push_back(entry.displayEntry);
   }
-  const auto texts = RefreshStatusBars(op_.StatusBars(), inputs, entries);
+  const auto texts = RefreshStatusBars(bench_.Op().StatusBars(), inputs, entries);
   for (std::size_t bar = 0; bar < kStatusBarCount; ++bar) statusBars_[bar]->SetTexts(texts[bar]);
 }
 

@@ -124,7 +124,7 @@ void OsmetMainWindow::RegisterDrawingCommands() {
   }
   Handle("ByougaClear", [this] {
     drawingPanel_->Clear(run_->Controller().CurrentRecord());
-    run_->Controller().RefreshBuffer();
+    run_->RefreshBuffer();
   });
   Handle("BFileSave", [this] { drawingFiles_->Save(); });
   Handle("BOpen", [this] { drawingFiles_->Open(); });
@@ -147,30 +147,26 @@ void OsmetMainWindow::UpdateDrawingFileItems() {
 }
 
 void OsmetMainWindow::MakeRunParts() {
-  const std::string pathFile = CreateScratchFile(ScratchFolder(op_.Options(), environment_.programFolder));
-  drawingPanel_ = std::make_unique<DrawingPanel>(*drawing_, op_, ui_, pathFile);
+  drawingPanel_ = std::make_unique<DrawingPanel>(*drawing_, bench_.Op(), ui_, bench_.Drawing());
   drawingFiles_ = std::make_unique<DrawingFileCommands>(*drawingPanel_, ui_, environment_.programFolder);
   run_ = std::make_unique<WindowRun>(WindowRun::Parts{
-      op_,
-      store_,
-      *document_,
-      *editor_,
+      bench_,
       ui_,
       *keys_,
       {*editor_, *editorGate_, *commands_, *functionBar_, *drawingPanel_, [this] { RefreshStatusTexts(); },
        *bufferStrip_},
-      drawingPanel_->ForRun(),
+      *drawingPanel_,
       *drawing_,
       [this] { AfterRunSteps(); },
   });
   RunController& controller = run_->Controller();
   controller.PathOutputs().SetFolder(PathOutputFolder(
-      op_.Options(), document_->IsUntitled() ? std::string() : document_->Name(), environment_.programFolder));
-  drawingPanel_->AttachRun(controller.Fields(), controller.State(), store_);
+      bench_.Op().Options(), document_->IsUntitled() ? std::string() : document_->Name(), environment_.programFolder));
+  drawingPanel_->AttachRun(controller.Fields(), controller.State(), bench_.Offsets());
   drawingInput_ = std::make_unique<DrawingInput>(
       DrawingInput::Parts{*drawing_, *drawingPanel_, *editor_, *editorGate_, controller.State(), ui_,
                           [this](const QPoint& at) { commands_->DrawingPopup()->popup(at); }});
-  drawingInput_->ApplyOptions(op_.Options());
+  drawingInput_->ApplyOptions(bench_.Op().Options());
   drawingPanel_->SetDrawTuned(commands_->IsChecked("DrawTuned"));
 }
 

@@ -48,36 +48,38 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
   if (!ApplyCaptionFile()) return StartOutcome::Terminate;
   LoadKeyFile();
   const StartupArguments arguments = ReadStartupArguments(environment_.arguments);
-  parameterFile_ = ParameterFilePath(arguments, environment_.programFolder);
-  const bool parameterFileExisted = ParameterFileExists(parameterFile_);
+  const bool parameterFileExisted = ParameterFileExists(bench_.Files().parameterFile);
   LoadOptionsReported();
   ApplyOptionsStep1();
   if (!MakeScratchFiles()) return StartOutcome::Terminate;
   if (!parameterFileExisted && MakeMissingParameterFile() == StartOutcome::Terminate) return StartOutcome::Terminate;
 
   PlaceWindow();
-  if (op_.Options().EditorWidth() <= 0) op_.Options().SetEditorWidth(StartEditorWidth(0, width()));
+  if (bench_.Op().Options().EditorWidth() <= 0) bench_.Op().Options().SetEditorWidth(StartEditorWidth(0, width()));
   ApplyOptionsStep2();
 
-  history_ = std::make_unique<DocumentHistory>(ProgramFile(fixed_files::kHistory));
-  document_ = std::make_unique<NcDocument>(op_, DocumentFiles::From(scratch_->Files()), environment_.programFolder,
-                                           *history_, DocumentPorts{*editor_, ui_, fileTimes_, *this});
-  document_->ApplyOptions();
+  if (!Guarded([this] {
+        bench_.MakeDocument({*editor_, ui_, fileTimes_, *this});
+        history_ = &bench_.History();
+        document_ = &bench_.Document();
+        MakeRunParts();
+      })) {
+    return StartOutcome::Terminate;
+  }
   editor_->SetNumberProtection(true, document_->Dialect().NumberEndColumn());
-  if (!Guarded([this] { MakeRunParts(); })) return StartOutcome::Terminate;
 
   ApplyEditorWidth();
-  const OptionsBlock& options = op_.Options();
+  const OptionsBlock& options = bench_.Op().Options();
   const std::pair<std::string_view, bool> switches[] = {
       {"Op_Stop", options.OP_Stop()},   {"Op_Skip", options.OP_Skip()},       {"St_Path", options.ST_Path()},
       {"DNC_Path", options.Dnc_Path()}, {"ResultMode", options.ResultMode()},
   };
   for (const auto& [name, checked] : switches) commands_->SetChecked(name, checked);
   ApplyRunSwitches();
-  ApplyView(ViewOfOption(op_.Options().BView()));
+  ApplyView(ViewOfOption(bench_.Op().Options().BView()));
   if (FileExists(history_->File())) Guarded([this] { history_->Load(); });
   OpenStartDocument(arguments.document);
-  if (op_.Options().EditOpen()) SwitchScreen();
+  if (bench_.Op().Options().EditOpen()) SwitchScreen();
   LoadOffsetData();
   started_ = true;
   RefreshStatusTexts();
@@ -107,19 +109,17 @@ void OsmetMainWindow::LoadKeyFile() {
 }
 
 void OsmetMainWindow::LoadOptionsReported() {
-  Guarded([this] { op_.LoadOptions(parameterFile_, appearance_, scripts_, atc_, ctl_); });
-  editor_->ApplyAppearance(appearance_);
+  Guarded([this] { bench_.LoadOptions(); });
+  editor_->ApplyAppearance(bench_.Appearance());
 }
 
 bool OsmetMainWindow::MakeScratchFiles() {
-  return Guarded([this] {
-    scratch_ = std::make_unique<InstanceScratch>(ScratchFolder(op_.Options(), environment_.programFolder));
-  });
+  return Guarded([this] { bench_.OpenScratch(ScratchFolder(bench_.Op().Options(), environment_.programFolder)); });
 }
 
 OsmetMainWindow::StartOutcome OsmetMainWindow::MakeMissingParameterFile() {
-  const FirstStartFiles files{parameterFile_, environment_.settingsProgram,
-                              scratch_->Files().Path(ScratchRole::MenuStream)};
+  const FirstStartFiles files{bench_.Files().parameterFile, environment_.settingsProgram,
+                              bench_.Scratch().Files().Path(ScratchRole::MenuStream)};
   Guarded([&] {
     WriteFileAtomic(files.menuStream,
                     MenuStreamText(shortcuts_, [this](std::string_view name) { return commands_->CaptionSjis(name); }));
@@ -127,7 +127,7 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::MakeMissingParameterFile() {
   FirstStartOutcome outcome = FirstStartOutcome::DefaultsWritten;
   // Writing the defaults may fail (a folder without write permission); the
   // start goes on with the defaults in memory then.
-  if (!Guarded([&] { outcome = HandleMissingParameterFile(files, ui_, launcher_); })) op_.SetSettingsDefaults();
+  if (!Guarded([&] { outcome = HandleMissingParameterFile(files, ui_, launcher_); })) bench_.Op().SetSettingsDefaults();
   if (outcome == FirstStartOutcome::SettingsProgramRan) return StartOutcome::Terminate;
   LoadOptionsReported();
   ApplyOptionsStep1();
@@ -135,7 +135,7 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::MakeMissingParameterFile() {
 }
 
 void OsmetMainWindow::PlaceWindow() {
-  if (const auto saved = SavedWindowGeometry(op_.Options())) {
+  if (const auto saved = SavedWindowGeometry(bench_.Op().Options())) {
     setGeometry(saved->left, saved->top, saved->width, saved->height);
     return;
   }
@@ -154,8 +154,7 @@ void OsmetMainWindow::OpenStartDocument(const std::optional<std::string>& docume
 }
 
 void OsmetMainWindow::LoadOffsetData() {
-  const std::string path = ProgramFile(fixed_files::kOffsetData);
-  if (FileExists(path)) Guarded([&] { store_.Load(path); });
+  Guarded([this] { bench_.LoadOffsetData(); });
 }
 
 void OsmetMainWindow::closeEvent(QCloseEvent* event) {
@@ -172,12 +171,12 @@ void OsmetMainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   const QRect window = geometry();
-  SaveWindowLayout(op_.Options(), {window.left(), window.top(), window.width(), window.height()},
+  SaveWindowLayout(bench_.Op().Options(), {window.left(), window.top(), window.width(), window.height()},
                    DrawingShown() ? std::optional(editorHost_->width()) : std::nullopt);
-  appearance_.Leftbar.Visible = editor_->LineNumbersVisible();
+  bench_.Appearance().Leftbar.Visible = editor_->LineNumbersVisible();
   // A file that cannot be written is reported; the window closes all the same.
-  Guarded([this] { op_.SaveOptions(parameterFile_, appearance_, scripts_, atc_, ctl_); });
-  Guarded([this] { store_.Save(ProgramFile(fixed_files::kOffsetData)); });
+  Guarded([this] { bench_.SaveOptions(); });
+  Guarded([this] { bench_.SaveOffsetData(); });
   event->accept();
 }
 

@@ -2,29 +2,24 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTextDocument>
-
-#include "gui/editor/nc_editor.h"
 
 namespace osmet {
 
 WindowRun::WindowRun(Parts parts)
-    : editor_(parts.editor),
-      programs_(parts.document, [this] { editor_.Flush(); }),
+    : bench_(parts.bench),
       keys_(parts.keys),
       view_(std::move(parts.view)),
       drawingArea_(parts.drawingArea),
       afterSteps_(std::move(parts.afterSteps)),
-      ui_(parts.ui, [this] { AfterSteps(); }),
-      controller_({parts.ops, parts.data, editor_, programs_, ui_, keys_, view_}, parts.drawing),
-      driver_(controller_, [this] { AfterSteps(); }) {
-  connect(parts.view.editor.document(), &QTextDocument::contentsChanged, this, [this] { editor_.ForgetLines(); });
+      ui_(parts.ui, [this] { AfterSteps(); }) {
+  bench_.MakeRun({ui_, keys_, view_, parts.motion});
+  driver_ = std::make_unique<RunDriver>(Controller(), [this] { AfterSteps(); });
   connect(&view_, &QtRunView::waitTimerFired, this, [this] {
-    controller_.WaitTimerFired();
-    driver_.Kick();
+    Controller().WaitTimerFired();
+    driver_->Kick();
   });
   // Nothing to continue before the first Rewind.
-  view_.SetRunCommandsEnabled(controller_.RunCommandsEnabled());
+  view_.SetRunCommandsEnabled(Controller().RunCommandsEnabled());
   qApp->installEventFilter(this);
 }
 
@@ -33,23 +28,29 @@ WindowRun::~WindowRun() {
 }
 
 void WindowRun::Rewind(RewindKind kind) {
-  controller_.Rewind(kind);
+  Controller().Rewind(kind);
   AfterSteps();
 }
 
 void WindowRun::Do(void (RunController::*command)()) {
-  (controller_.*command)();
+  if (!bench_.RunSource().TakeFromEditor()) return;
+  (Controller().*command)();
   AfterSteps();
-  driver_.Kick();
+  driver_->Kick();
 }
 
 void WindowRun::SavePaths(PathOutputTargets which) {
-  controller_.SavePathOutputs(which);
+  Controller().SavePathOutputs(which);
   AfterSteps();
 }
 
+void WindowRun::RefreshBuffer() {
+  bench_.RunSource().FollowEditor();
+  Controller().RefreshBuffer();
+}
+
 void WindowRun::AfterSteps() {
-  editor_.Flush();
+  bench_.RunSource().ShowInEditor();
   view_.Flush();
   if (afterSteps_) afterSteps_();
 }

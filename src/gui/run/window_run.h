@@ -1,36 +1,36 @@
 #pragma once
-// Run control in the window: the controller over the window's document,
-// editor and drawing, its Qt view, the key state it polls and the idle
-// driver that steps a continuous run. Every command returns with the
-// displays caught up and, when a run goes on, the driver stepping it. Esc
-// stops a run while the drawing is shown.
+// Run control in the window: the workbench's run controller with the
+// window's message boxes, key state, displays and live drawing, and the idle
+// driver that steps a continuous run. The run reads the document's committed
+// programs; the editor shows where the run is whenever the window catches up
+// (after every command and driver tick, before every message box), and
+// every command goes on from what the editor shows. Esc stops a run while
+// the drawing is shown.
 
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+#include "app/workbench.h"
 #include "gui/base/key_state.h"
 #include "gui/run/caught_up_ui.h"
-#include "gui/run/deferred_caret_editor.h"
-#include "gui/run/document_program_source.h"
 #include "gui/run/qt_key_state.h"
 #include "gui/run/qt_run_view.h"
 #include "gui/run/run_driver.h"
 #include "run/run_controller.h"
+#include "sim/motion_drawing.h"
 
 namespace osmet {
 
 class WindowRun : public QObject {
  public:
   struct Parts {
-    TOsmetOp& ops;
-    PersistentStore& data;
-    NcDocument& document;
-    EditorPort& editor;
+    Workbench& bench;
     Ui& ui;
     const KeyStateTracker& keys;
     QtRunView::Parts view;
-    RunDrawing drawing;
+    MotionDrawing& motion;
     QWidget& drawingArea;
     // After every command and driver tick: what was drawn is shown.
     std::function<void()> afterSteps;
@@ -42,26 +42,23 @@ class WindowRun : public QObject {
   // F9 and Shift+F9.
   void Rewind(RewindKind kind);
   // The other commands: Run, RunFromTop, Trace, StepOver, RunToCursor,
-  // RunFromTopToCursor, Stop.
+  // RunFromTopToCursor, Stop. A command whose pending edits the document
+  // refuses does not run.
   void Do(void (RunController::*command)());
 
   // "ｽﾄﾚｰﾄﾊﾟｽの保存(&S)", "DNCﾊﾟｽの保存(&D)".
   void SavePaths(PathOutputTargets which);
-  void SetSwitches(const RunSwitches& switches) { controller_.SetSwitches(switches); }
-  void SetSpeed(DrawSpeed speed) { controller_.SetDrawSpeed(speed); }
-  // The run takes the options again; the buffer strip is refilled (ShowBuffer
-  // may just have been switched on).
-  void ApplyOptions() {
-    controller_.ApplyOptions();
-    controller_.RefreshBuffer();
-  }
+  void SetSwitches(const RunSwitches& switches) { Controller().SetSwitches(switches); }
+  void SetSpeed(DrawSpeed speed) { Controller().SetDrawSpeed(speed); }
+  // The buffer strip anew, from the block the editor shows next.
+  void RefreshBuffer();
 
-  RunController& Controller() { return controller_; }
-  const RunController& Controller() const { return controller_; }
+  RunController& Controller() { return bench_.Run(); }
+  const RunController& Controller() const { return bench_.Run(); }
   // A run is going: blocks are stepped, or a paced run waits for its timer.
-  bool Going() const { return controller_.RunActive() || controller_.ContinuousRun(); }
+  bool Going() const { return Controller().RunActive() || Controller().ContinuousRun(); }
   const QtRunView& View() const { return view_; }
-  const RunDriver& Driver() const { return driver_; }
+  const RunDriver& Driver() const { return *driver_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,15 +66,13 @@ class WindowRun : public QObject {
  private:
   void AfterSteps();
 
-  DeferredCaretEditor editor_;
-  DocumentProgramSource programs_;
+  Workbench& bench_;
   QtKeyState keys_;
   QtRunView view_;
   QWidget& drawingArea_;
   std::function<void()> afterSteps_;
   CaughtUpUi ui_;
-  RunController controller_;
-  RunDriver driver_;
+  std::unique_ptr<RunDriver> driver_;
 };
 
 }  // namespace osmet
