@@ -7,6 +7,7 @@
 #include "gui/app/editor_gate.h"
 #include "gui/app/function_bar.h"
 #include "run_window_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace osmet {
 namespace {
@@ -37,6 +38,31 @@ TEST_F(RunWindowTest, RewindAndRunDrawTheProgramAndEndIt) {
   EXPECT_FALSE(Window().Commands().IsEnabled("DrawStart"));
   EXPECT_FALSE(Window().FunctionKeys().Button(5).isEnabled());
   EXPECT_FALSE(Window().Run().Driver().Ticking());
+}
+
+TEST_F(RunWindowTest, AWriteErrorDuringARunShowsTheErrorAndKeepsTheWindow) {
+  // More moves than the path store buffers: its first write to its file
+  // fails as on a full disk.
+  std::vector<std::string> lines = {"O0001", "G91G1F1000."};
+  for (int i = 0; i < 10000; ++i) lines.push_back("X0.01");
+  lines.push_back("M30");
+  Start(lines);
+  Press(Qt::Key_F9);
+  {
+    const test::ScopedFileSizeLimit limit(4096);
+    Press(Qt::Key_F5);
+    ASSERT_TRUE(RunToRest());
+  }
+  EXPECT_EQ(Controller().LastEnd(), RunEnd::Error);
+  ASSERT_EQ(ui_.shown.size(), 1u);
+  EXPECT_EQ(ui_.shown[0].kind, MessageKind::Error);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_GT(Editor().Caret().row, 1u);  // on the move that could not be stored
+  // The window goes on working: the program runs again once the disk is back.
+  Press(Qt::Key_F9);
+  Press(Qt::Key_F5);
+  ASSERT_TRUE(RunToRest());
+  EXPECT_EQ(Controller().LastEnd(), RunEnd::EndOfProgram);
 }
 
 TEST_F(RunWindowTest, NothingContinuesARunBeforeTheFirstRewind) {

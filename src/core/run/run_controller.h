@@ -171,8 +171,10 @@ class RunController : public InterpreterHost {
 
  private:
   // One block step, its steps in order (run_step.cpp). Each returns false
-  // when the run stopped there.
+  // when the run stopped there. A core error of a step stops the run as an
+  // error (its message shown); nothing leaves BlockStep.
   void BlockStep();
+  void StepOneBlock();
   bool ExecuteNextBlock(bool& motion);
   void ExecuteGeneratedEntry(bool& motion);
   void ExecuteCycleEntry(bool& motion);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "interp/call_stack.h"
 #include "interp/canned_cycle.h"
@@ -44,6 +45,20 @@ void SetWordsPoint(LetterArray<Real>& words, const Vec3& point) {
 void RunController::BlockStep() {
   if (inStep_) return;
   StepGuard guard(inStep_);
+  // A fault outside the interpreter (the path store's disk is full, the
+  // working file cannot be read) stops the run as an error does; the
+  // document and the drawing so far stay as they are.
+  try {
+    StepOneBlock();
+  } catch (const SilentAbort&) {
+    StopWith(RunEnd::UserStop);
+  } catch (const Error& error) {
+    ports_.User.ShowMessage(MessageKind::Error, error.Text(), MessageButtons::Ok);
+    StopWith(RunEnd::Error);
+  }
+}
+
+void RunController::StepOneBlock() {
   ports_.Editor.SetExecutingLineMode(true);
   const bool wasActive = runActive_;
   runActive_ = false;

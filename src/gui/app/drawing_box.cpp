@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <exception>
 
 namespace osmet {
 namespace {
@@ -64,10 +65,14 @@ void DrawingBox::paintEvent(QPaintEvent* event) {
   }
   // The overlays are exclusive-or lines: drawn on a copy, the picture keeps
   // only the drawing and nothing has to be erased.
+  // A paint cannot show a message: an overlay the core cannot draw is left
+  // out, and the picture alone is shown.
   QImage frame = image_.copy();
-  {
+  try {
     QImageCanvas canvas(frame);
     DrawOverlay(canvas, overlay_);
+  } catch (const std::exception&) {
+    frame = image_;
   }
   painter.drawImage(event->rect(), frame, event->rect());
 }

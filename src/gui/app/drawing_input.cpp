@@ -8,6 +8,7 @@
 
 #include "gui/app/drawing_box.h"
 #include "gui/app/drawing_panel.h"
+#include "gui/base/core_guard.h"
 #include "gui/app/editor_gate.h"
 #include "gui/editor/nc_editor.h"
 
@@ -62,13 +63,13 @@ DrawingInput::DrawingInput(Parts parts)
   connect(&parts_.box, &DrawingBox::mousePressed, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& at) {
             if (const auto pressed = ButtonOf(button)) {
-              Apply(interaction_.MouseDown(*pressed, ModifiersOf(modifiers), PixelOf(at)));
+              Guarded([&] { Apply(interaction_.MouseDown(*pressed, ModifiersOf(modifiers), PixelOf(at))); });
             }
           });
   connect(&parts_.box, &DrawingBox::mouseMoved, this,
-          [this](const QPoint& at) { Apply(interaction_.MouseMove(PixelOf(at))); });
+          [this](const QPoint& at) { Guarded([&] { Apply(interaction_.MouseMove(PixelOf(at))); }); });
   connect(&parts_.box, &DrawingBox::mouseReleased, this, [this](Qt::MouseButton button) {
-    if (const auto released = ButtonOf(button)) Apply(interaction_.MouseUp(*released));
+    if (const auto released = ButtonOf(button)) Guarded([&] { Apply(interaction_.MouseUp(*released)); });
   });
   parts_.panel.SetAfterRedraw([this] { Apply(interaction_.AfterRedraw()); });
   qApp->installEventFilter(this);
@@ -97,6 +98,8 @@ void DrawingInput::SetRuler(const RulerVector& ruler) {
   interaction_.SetRuler(ruler);
   parts_.box.SetOverlay(interaction_.Overlays());
 }
+
+void DrawingInput::Guarded(const std::function<void()>& action) { GuardCore(parts_.ui, action); }
 
 void DrawingInput::Apply(const InteractionOutcome& outcome) {
   if (outcome.redraw) parts_.panel.Redraw();
@@ -127,7 +130,7 @@ bool DrawingInput::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   const auto drawingKey = DrawingKeyOf(key->key());
   if (!drawingKey || (*drawingKey == DrawingKey::Escape && interaction_.RunActive())) return false;
-  Apply(interaction_.KeyPress(*drawingKey, (key->modifiers() & Qt::ShiftModifier) != 0));
+  Guarded([&] { Apply(interaction_.KeyPress(*drawingKey, (key->modifiers() & Qt::ShiftModifier) != 0)); });
   return true;
 }
 

@@ -65,6 +65,8 @@ class DrawingInput : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Mouse and keys reach the core through here.
+  void Guarded(const std::function<void()>& action);
   void Apply(const InteractionOutcome& outcome);
 
   Parts parts_;

@@ -28,6 +28,7 @@
 #include "gui/app/panel_host.h"
 #include "gui/app/status_bar_widget.h"
 #include "gui/app/tool_bar.h"
+#include "gui/base/core_guard.h"
 #include "gui/base/key_state.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
@@ -144,7 +145,7 @@ void OsmetMainWindow::BuildWidgets() {
   connect(drawing_, &DrawingBox::popupRequested, this,
           [this](const QPoint& at) { commands_->DrawingPopup()->popup(at); });
   connect(drawing_, &DrawingBox::resized, this, [this] {
-    if (drawingPanel_ != nullptr) drawingPanel_->Redraw();
+    if (drawingPanel_ != nullptr) Guarded([this] { drawingPanel_->Redraw(); });
   });
   connect(commands_->DrawingPopup(), &QMenu::aboutToShow, this, [this] {
     for (const Command* item : ChildrenOf(TreeRoot(MenuTree::DrawingPopup))) {
@@ -159,12 +160,14 @@ void OsmetMainWindow::BuildWidgets() {
   });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (!started_) return;
-    if (state == Qt::ApplicationActive) {
-      setWindowTitle(QStringFromSjis(document_->Caption()));
-      Guarded([this] { document_->Activated(); });
-    } else {
-      setWindowTitle(QStringFromSjis(document_->InactiveCaption()));
-    }
+    Guarded([this, state] {
+      if (state == Qt::ApplicationActive) {
+        setWindowTitle(QStringFromSjis(document_->Caption()));
+        document_->Activated();
+      } else {
+        setWindowTitle(QStringFromSjis(document_->InactiveCaption()));
+      }
+    });
   });
 }
 
@@ -193,18 +196,7 @@ void OsmetMainWindow::RunCommand(const std::string& name) {
   UpdateEditEnabling();
 }
 
-bool OsmetMainWindow::Guarded(const std::function<void()>& action) {
-  try {
-    action();
-    return true;
-  } catch (const SilentAbort&) {
-  } catch (const Error& error) {
-    ui_.ShowMessage(MessageKind::Error, error.Text(), MessageButtons::Ok);
-  } catch (const std::exception& error) {
-    ui_.ShowMessage(MessageKind::Error, cp932::FromUtf8(error.what()), MessageButtons::Ok);
-  }
-  return false;
-}
+bool OsmetMainWindow::Guarded(const std::function<void()>& action) { return GuardCore(ui_, action); }
 
 void OsmetMainWindow::SetCommandEnabled(std::string_view name, bool enabled) {
   commands_->SetEnabled(name, enabled && handlers_.contains(name));

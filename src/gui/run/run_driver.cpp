@@ -2,10 +2,12 @@
 
 #include <QElapsedTimer>
 
+#include "gui/base/core_guard.h"
+
 namespace osmet {
 
-RunDriver::RunDriver(RunController& controller, std::function<void()> afterTick, QObject* parent)
-    : QObject(parent), controller_(controller), afterTick_(std::move(afterTick)) {
+RunDriver::RunDriver(RunController& controller, Ui& ui, std::function<void()> afterTick, QObject* parent)
+    : QObject(parent), controller_(controller), ui_(ui), afterTick_(std::move(afterTick)) {
   idle_.setInterval(0);
   connect(&idle_, &QTimer::timeout, this, &RunDriver::Tick);
 }
@@ -15,6 +17,10 @@ void RunDriver::Kick() {
 }
 
 void RunDriver::Tick() {
+  if (!GuardCore(ui_, [this] { Steps(); })) idle_.stop();
+}
+
+void RunDriver::Steps() {
   QElapsedTimer slice;
   slice.start();
   // A paced run comes back false after its block (the wait timer goes on);

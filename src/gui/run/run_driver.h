@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "base/ui.h"
 #include "run/run_controller.h"
 
 namespace osmet {
@@ -24,7 +25,8 @@ class RunDriver : public QObject {
   // `afterTick` runs after a tick when the displays are to catch up: when
   // the run stopped, after every paced block, and every kShowMilliseconds
   // of a continuous run.
-  RunDriver(RunController& controller, std::function<void()> afterTick, QObject* parent = nullptr);
+  // A core error of a tick is shown through `ui` and stops nothing else.
+  RunDriver(RunController& controller, Ui& ui, std::function<void()> afterTick, QObject* parent = nullptr);
 
   // Starts the ticks when a run is active (after every command that may
   // have started one, and after the wait timer).
@@ -33,8 +35,10 @@ class RunDriver : public QObject {
 
  private:
   void Tick();
+  void Steps();
 
   RunController& controller_;
+  Ui& ui_;
   std::function<void()> afterTick_;
   QTimer idle_;
   QElapsedTimer sinceShown_;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "gui/base/core_guard.h"
+
 namespace osmet {
 
 WindowRun::WindowRun(Parts parts)
@@ -11,12 +13,15 @@ WindowRun::WindowRun(Parts parts)
       view_(std::move(parts.view)),
       drawingArea_(parts.drawingArea),
       afterSteps_(std::move(parts.afterSteps)),
+      windowUi_(parts.ui),
       ui_(parts.ui, [this] { AfterSteps(); }) {
   bench_.MakeRun({ui_, keys_, view_, parts.motion});
-  driver_ = std::make_unique<RunDriver>(Controller(), [this] { AfterSteps(); });
+  driver_ = std::make_unique<RunDriver>(Controller(), parts.ui, [this] { AfterSteps(); });
   connect(&view_, &QtRunView::waitTimerFired, this, [this] {
-    Controller().WaitTimerFired();
-    driver_->Kick();
+    GuardCore(windowUi_, [this] {
+      Controller().WaitTimerFired();
+      driver_->Kick();
+    });
   });
   // Nothing to continue before the first Rewind.
   view_.SetRunCommandsEnabled(Controller().RunCommandsEnabled());
@@ -60,7 +65,7 @@ bool WindowRun::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != drawingArea_.window()) return false;
   // A paced run waits for its timer with no block active: Esc stops it too.
   if (!Going() || !drawingArea_.isVisible()) return false;
-  Do(&RunController::Stop);
+  GuardCore(windowUi_, [this] { Do(&RunController::Stop); });
   return true;
 }
 

@@ -71,6 +71,7 @@ class WindowRun : public QObject {
   QtRunView view_;
   QWidget& drawingArea_;
   std::function<void()> afterSteps_;
+  Ui& windowUi_;  // core errors of the timers and keys
   CaughtUpUi ui_;
   std::unique_ptr<RunDriver> driver_;
 };

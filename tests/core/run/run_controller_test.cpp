@@ -7,6 +7,7 @@
 
 #include "base/messages.h"
 #include "run_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace osmet::test {
 namespace {
@@ -47,6 +48,29 @@ TEST(RunControl, ErrorLeavesTheCaretOnTheFaultyBlock) {
   ASSERT_EQ(run.ui.shown.size(), 1u);
   EXPECT_EQ(run.ui.shown[0].kind, MessageKind::Error);
   EXPECT_EQ(run.Position().x, 10);
+  EXPECT_TRUE(run.controller.RunCommandsEnabled());
+}
+
+TEST(RunControl, AWriteErrorOfThePathStoreStopsTheRunAsAnError) {
+  // More moves than the path store buffers: its first write to the file
+  // fails as on a full disk.
+  RunFixture run;
+  Lines program = {"O0001", "G91G1F1000."};
+  for (int i = 0; i < 10000; ++i) program.push_back("X0.01");
+  program.push_back("M30");
+  run.AddProgram(1, program);
+  RunEnd end = RunEnd::None;
+  {
+    const ScopedFileSizeLimit limit(4096);
+    end = run.RunToRest();
+  }
+  EXPECT_EQ(end, RunEnd::Error);
+  ASSERT_EQ(run.ui.shown.size(), 1u);
+  EXPECT_EQ(run.ui.shown[0].kind, MessageKind::Error);
+  EXPECT_FALSE(run.controller.RunActive());
+  // The run stopped on a move, the one whose record could not be stored.
+  EXPECT_GT(run.CaretRow(), PathStore::kBufferRecords / 2);
+  EXPECT_LT(run.CaretRow(), program.size() - 1);
   EXPECT_TRUE(run.controller.RunCommandsEnabled());
 }
 
