@@ -40,6 +40,14 @@ constexpr std::array kCommands = {
             "open a plot file (.lpt) as the workbench does: its record count and extents, its records (--path), its "
             "picture (--png) and its DXF export with the program folder's DXF.HED (--dxf)",
             RunPlot},
+    Command{"settings",
+            "[--prm FILE] [--menu-stream FILE] [--set NAME=VALUE | --key NAME=SHORTCUT | --special ROW:N=CODE | "
+            "--special-on ROW:N=true|false | --group G=TEXT | --script-title T=TEXT | --script-file T=NAME | "
+            "--bar K:FIELD=VALUE | --editor-colour ELEMENT:fg|bg=COLOUR | --load-keys FILE | --clear-history]... "
+            "[--cancel] [--tree] [--special-table ROW]",
+            "the settings window without a window: open the options as it does, apply the edits in order within "
+            "each control's limits and press OK (or --cancel); see osmet settings --help",
+            RunSettings},
 };
 
 void PrintHelp(std::ostream& out) {

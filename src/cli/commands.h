@@ -13,5 +13,6 @@ int RunTokens(Context& context);   // tokens [--prm FILE] [--] BLOCK
 int RunEval(Context& context);     // eval [--set N=V]... [--prm FILE] [--] EXPR
 int RunRun(Context& context);      // run [options] DOCUMENT (see run_arguments.h)
 int RunPlot(Context& context);     // plot [options] PLOTFILE (see plot_command.cpp)
+int RunSettings(Context& context);  // settings [options] [EDIT]... (see settings_command.cpp)
 
 }  // namespace osmet::cli

@@ -7,7 +7,8 @@ namespace osmet {
 namespace {
 
 KeyMenuItem KeyItemOf(const Command& command) {
-  KeyMenuItem item{std::string(command.name), ParseShortcut(command.defaultShortcut).value_or(Shortcut{}), {}};
+  KeyMenuItem item{std::string(command.name), ParseShortcut(command.defaultShortcut).value_or(Shortcut{}), {},
+                   CaptionSjis(command)};
   for (const Command* child : ChildrenOf(command)) item.items.push_back(KeyItemOf(*child));
   return item;
 }

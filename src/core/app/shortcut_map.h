@@ -14,11 +14,12 @@ struct KeyMenuItem {
   std::string name = {};
   Shortcut shortcut = {};
   std::vector<KeyMenuItem> items = {};
+  std::string caption = {};  // Shift-JIS, as the menu shows it
 };
 
 class ShortcutMap {
  public:
-  // The main menu with its default shortcuts.
+  // The main menu with its default shortcuts and captions.
   ShortcutMap();
   // A menu of its own, given by its top-level entries.
   explicit ShortcutMap(std::vector<KeyMenuItem> topLevel);

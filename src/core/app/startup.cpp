@@ -50,7 +50,9 @@ std::string ParameterFilePath(const StartupArguments& arguments, const std::stri
 FirstStartOutcome HandleMissingParameterFile(const FirstStartFiles& files, Ui& ui, ProcessLauncher& launcher) {
   ui.ShowMessage(MessageKind::Information, MessageText(MsgId::NewParameterFile), MessageButtons::Ok,
                  MessageText(MsgId::NewParameterFileCaption));
-  if (launcher.Start(files.settingsProgram, {files.menuStream}, true)) return FirstStartOutcome::SettingsProgramRan;
+  if (launcher.Start(files.settingsProgram, {files.menuStream, files.parameterFile}, true)) {
+    return FirstStartOutcome::SettingsProgramRan;
+  }
   WriteDefaultParameterFile(files.parameterFile);
   return FirstStartOutcome::DefaultsWritten;
 }

@@ -37,13 +37,14 @@ enum class FirstStartOutcome {
 };
 
 struct FirstStartFiles {
-  std::string parameterFile;    // UTF-8 path of the file to be made
+  std::string parameterFile;    // UTF-8 path of the file to be made; the settings program's second argument
   std::string settingsProgram;  // the settings program's executable
-  std::string menuStream;       // its one argument, written by the caller
+  std::string menuStream;       // its first argument, written by the caller
 };
 
 // Shows "パラメータファイルを新規に作成します。" (caption "Osmet　のパラメータ
-// ファイルの作成") and runs the settings program, waiting for it to end. When
+// ファイルの作成") and runs the settings program on the menu stream and the
+// parameter file to be made, waiting for it to end. When
 // it cannot be started, writes a parameter file with the settings program's
 // defaults instead, so that nobody is ever locked out; a failure to write it
 // raises IoError.

@@ -8,6 +8,8 @@ namespace osmet::colours {
 inline constexpr Colour kBlack = 0x00000000;
 inline constexpr Colour kMaroon = 0x00000080;
 inline constexpr Colour kRed = 0x000000FF;
+inline constexpr Colour kGreen = 0x00008000;
+inline constexpr Colour kOlive = 0x00008080;
 inline constexpr Colour kLime = 0x0000FF00;
 inline constexpr Colour kYellow = 0x0000FFFF;
 inline constexpr Colour kNavy = 0x00800000;

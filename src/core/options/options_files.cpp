@@ -33,6 +33,10 @@ TKStrings ReadListFile(const std::string& folder, std::string_view name) {
 
 }  // namespace
 
+std::string CompanionFilePath(const std::string& parameterFile, std::string_view name) {
+  return FindFixedFile(FolderOf(parameterFile), name);
+}
+
 bool TOsmetOp::LoadParameterFile(const std::string& path) {
   const std::string resolved = ResolveParameterFile(path);
   if (!FileExists(resolved)) return false;
@@ -72,11 +76,14 @@ void TOsmetOp::LoadOptions(const std::string& path, EditorAppearance& editor, TK
 
 void TOsmetOp::SaveOptions(const std::string& path, const EditorAppearance& editor, const TKStrings& scripts,
                            const TKStrings& atc, const TKStrings& ctl) const {
-  const std::string folder = FolderOf(path);
-  WriteFileAtomic(FindFixedFile(folder, fixed_files::kEditorAppearance), EditorAppearanceText(editor));
-  ctl.SaveToFile(FindFixedFile(folder, fixed_files::kCtlTemplate));
-  atc.SaveToFile(FindFixedFile(folder, fixed_files::kAtcText));
-  scripts.SaveToFile(FindFixedFile(folder, fixed_files::kScriptRegistry));
+  SaveOptionFiles(path, {EditorAppearanceText(editor), ctl.Text(), atc.Text(), scripts.Text()});
+}
+
+void TOsmetOp::SaveOptionFiles(const std::string& path, const CompanionFileTexts& texts) const {
+  WriteFileAtomic(CompanionFilePath(path, fixed_files::kEditorAppearance), texts.editor);
+  WriteFileAtomic(CompanionFilePath(path, fixed_files::kCtlTemplate), texts.ctl);
+  WriteFileAtomic(CompanionFilePath(path, fixed_files::kAtcText), texts.atc);
+  WriteFileAtomic(CompanionFilePath(path, fixed_files::kScriptRegistry), texts.scripts);
   SaveParameterFile(path);
 }
 

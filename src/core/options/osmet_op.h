@@ -31,6 +31,18 @@ void PadScriptRegistry(TKStrings& scripts);
 // number type as its largest power of ten.
 Real DecimalToleranceFor(std::int32_t ncDecimal);
 
+// The whole texts of the companion files, as SaveOptionFiles writes them.
+struct CompanionFileTexts {
+  std::string editor;   // "OsmetWin.edi"
+  std::string ctl;      // "OsmetWin.CTL"
+  std::string atc;      // "OsmetWin.ATC"
+  std::string scripts;  // "OsmetWin.SCL"
+};
+
+// The companion file `name` ("OsmetWin.CTL") beside a parameter file: an
+// existing file of that name in any letter case, else the name as given.
+std::string CompanionFilePath(const std::string& parameterFile, std::string_view name);
+
 class TOsmetOp {
  public:
   // The main program's defaults before any file is read.
@@ -66,6 +78,9 @@ class TOsmetOp {
   // then the parameter file, each atomically.
   void SaveOptions(const std::string& path, const EditorAppearance& editor, const TKStrings& scripts,
                    const TKStrings& atc, const TKStrings& ctl) const;
+  // The same with the companion files given as their whole texts (so that a
+  // text nobody edited is written back byte for byte).
+  void SaveOptionFiles(const std::string& path, const CompanionFileTexts& texts) const;
 
   const ReplacePostTable& PostTable() const { return postTable_; }
   // Reloads the replace-post table (UTF-8 path, usually PstName converted);

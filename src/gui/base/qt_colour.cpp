@@ -34,4 +34,9 @@ QColor QColorFromColour(Colour colour) {
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
+Colour ColourFromQColor(const QColor& colour) {
+  return static_cast<Colour>(colour.red()) | (static_cast<Colour>(colour.green()) << 8) |
+         (static_cast<Colour>(colour.blue()) << 16);
+}
+
 }  // namespace osmet

@@ -11,4 +11,7 @@ namespace osmet {
 
 QColor QColorFromColour(Colour colour);
 
+// The options' form of a Qt colour (0x00BBGGRR).
+Colour ColourFromQColor(const QColor& colour);
+
 }  // namespace osmet

@@ -379,17 +379,36 @@ void NcEditor::EndExecutingLineMode() {
   if (executingLine_) SetExecutingLineMode(false);
 }
 
+void NcEditor::SetSampleRows(SampleRows rows) {
+  sampleRows_ = rows;
+  UpdateRowHighlight();
+}
+
 void NcEditor::UpdateRowHighlight() {
   QList<QTextEdit::ExtraSelection> selections;
-  if (rowHighlight_ || executingLine_) {
+  const auto rowSelection = [&](QTextCursor cursor, const QColor& back, const QColor& text, bool fullWidth) {
     QTextEdit::ExtraSelection row;
-    row.format.setProperty(QTextFormat::FullWidthSelection, true);
-    row.format.setBackground(executingLine_ ? colours_->executingBack : colours_->cursorBack);
-    row.format.setForeground(executingLine_ ? colours_->executingText : colours_->cursorText);
-    row.cursor = textCursor();
+    row.format.setProperty(QTextFormat::FullWidthSelection, fullWidth);
+    row.format.setBackground(back);
+    row.format.setForeground(text);
+    row.cursor = cursor;
     row.cursor.movePosition(QTextCursor::StartOfBlock);
     row.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     selections << row;
+  };
+  const auto rowCursor = [this](std::size_t row) {
+    return QTextCursor(document()->findBlockByNumber(static_cast<int>(row)));
+  };
+  if (rowHighlight_ || executingLine_) {
+    rowSelection(textCursor(), executingLine_ ? colours_->executingBack : colours_->cursorBack,
+                 executingLine_ ? colours_->executingText : colours_->cursorText, true);
+  }
+  if (sampleRows_.selected) {
+    rowSelection(rowCursor(*sampleRows_.selected), palette().color(QPalette::Highlight), colours_->selectionText,
+                 false);
+  }
+  if (sampleRows_.executing) {
+    rowSelection(rowCursor(*sampleRows_.executing), colours_->executingBack, colours_->executingText, true);
   }
   setExtraSelections(selections);
   viewport()->update();

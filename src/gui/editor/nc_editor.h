@@ -67,6 +67,13 @@ class NcEditor : public QPlainTextEdit, public EditorPort {
   bool LineNumbersVisible() const;
   // Mouse-less mode: no mouse cursor over the text.
   void SetNoMouse(bool on);
+  // Rows drawn as samples of the selection and of the executing line beside
+  // the caret row (the settings program's preview of the colours).
+  struct SampleRows {
+    std::optional<std::size_t> selected;
+    std::optional<std::size_t> executing;
+  };
+  void SetSampleRows(SampleRows rows);
 
   // ---- Editing with the protection applied; false when refused.
   // Whether an edit of the current selection (or at the caret) would touch
@@ -123,6 +130,7 @@ class NcEditor : public QPlainTextEdit, public EditorPort {
   std::size_t numberEnd_ = 5;
   bool executingLine_ = false;
   bool rowHighlight_ = true;
+  SampleRows sampleRows_;
   bool takesTab_ = false;
   bool softTab_ = true;
   int tabSpaces_ = 2;

@@ -86,7 +86,9 @@ TEST_F(FirstStartTest, SettingsProgramRunsAndNothingIsWritten) {
   EXPECT_EQ(ui_.shown[0].buttons, MessageButtons::Ok);
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_EQ(launcher.calls[0].program, "/opt/osmet/bin/osmetset");
-  EXPECT_EQ(launcher.calls[0].arguments, std::vector<std::string>{dir_.File("Tmp0007.$$$")});
+  // The menu stream, then the parameter file the settings are to land in.
+  EXPECT_EQ(launcher.calls[0].arguments,
+            (std::vector<std::string>{dir_.File("Tmp0007.$$$"), Files().parameterFile}));
   EXPECT_TRUE(launcher.calls[0].wait);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("OsmetWin.Prm")));
 }
