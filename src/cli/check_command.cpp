@@ -68,7 +68,7 @@ void ReportOrder(const IndexResult& result, std::ostream& out) {
 }  // namespace
 
 int RunCheck(Context& context) {
-  const DocumentArguments arguments = ReadDocumentArguments(context, "usage: osmet check [--prm FILE] DOCUMENT");
+  const DocumentArguments arguments = ReadDocumentArguments(context, UsageLine("check"));
   const IndexResult result = arguments.Index();
   if (!result.Ok()) {
     ReportRefusal(result, context.out);

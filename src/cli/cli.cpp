@@ -13,30 +13,44 @@
 namespace osmet::cli {
 namespace {
 
-constexpr std::array kCommands = {
+// "--prm FILE" and "--set NAME=VALUE" of the commands that work under the
+// workbench's options.
+#define OSMET_OPTION_ARGUMENTS "[--prm FILE] [--set NAME=VALUE]... "
+
+constexpr std::string_view kOptionArgumentsDetails =
+    "--prm FILE reads the options from a parameter file (without it the settings program's defaults);\n"
+    "--set NAME=VALUE then changes one option by its name, the value as `osmet options show` prints it.\n";
+
+const std::array kCommands = {
     Command{"options", "defaults DIR | show FILE [NAME...]",
-            "write a parameter file with the settings defaults, or print options by name", RunOptions},
-    Command{"find", "[--whole-number] [--line-start] [--case] FILE TEXT",
-            "list the occurrences of a text in an NC file, as the editor's search finds them", RunFind},
-    Command{"list", "[--prm FILE] DOCUMENT", "print the program list (display entries) of an NC document", RunList},
-    Command{"check", "[--prm FILE] DOCUMENT",
+            "write a parameter file with the settings defaults (and the companion files that are missing), or "
+            "print options by name",
+            RunOptions},
+    Command{"find", OSMET_OPTION_ARGUMENTS "[--whole-number] [--line-start] [--case] FILE TEXT",
+            "list the occurrences of a text in an NC file, as the editor's search finds them (the find dialog's "
+            "options of --prm are where --whole-number and --case start)",
+            RunFind},
+    Command{"list", OSMET_OPTION_ARGUMENTS "DOCUMENT", "print the program list (display entries) of an NC document",
+            RunList},
+    Command{"check", OSMET_OPTION_ARGUMENTS "DOCUMENT",
             "report what indexing an NC document refuses, rewrites or adds, and why", RunCheck},
-    Command{"tokens", "[--prm FILE] [--] BLOCK", "print the tokens of an NC block one per line, or the lexer's message",
-            RunTokens},
-    Command{"eval", "[--set N=V]... [--prm FILE] [--] EXPR",
-            "evaluate a macro expression (variables set with --set, V a number or \"vacant\"), or print its message",
+    Command{"tokens", OSMET_OPTION_ARGUMENTS "[--] BLOCK",
+            "print the tokens of an NC block one per line, or the lexer's message", RunTokens},
+    Command{"eval", "[--set N=V]... " OSMET_OPTION_ARGUMENTS "[--] EXPR",
+            "evaluate a macro expression (a variable set with --set N=V, N its number, V a number or \"vacant\"; "
+            "any other NAME of --set is an option), or print its message",
             RunEval},
     Command{"run",
-            "[--prm FILE] [--set NAME=VALUE]... [--program N] [--lathe | --view xy|yz|xz|xyz|lathe] [--dat FILE] "
+            OSMET_OPTION_ARGUMENTS "[--program N] [--lathe | --view xy|yz|xz|xyz|lathe] [--dat FILE] "
             "[--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] "
             "[--straight-path FILE] [--dnc-path FILE] [--plot FILE] [--dxf FILE] DOCUMENT",
             "run a program as run control does, without a window: its messages, how it ended, the final position, "
             "the totals and extents; on request the straight and DNC paths, the plot file and the DXF (exit 0 end of "
-            "program, 1 error, 3 other stop)",
+            "program, 1 error or Rewind refused, 3 other stop)",
             RunRun},
     Command{"plot",
-            "[--prm FILE] [--lathe | --view xy|yz|xz|xyz|lathe] [--size WxH] [--path] [--png FILE] [--dxf FILE] "
-            "PLOTFILE",
+            OSMET_OPTION_ARGUMENTS "[--lathe | --view xy|yz|xz|xyz|lathe] [--size WxH] [--path] [--png FILE] "
+            "[--dxf FILE] PLOTFILE",
             "open a plot file (.lpt) as the workbench does: its record count and extents, its records (--path), its "
             "picture (--png) and its DXF export with the program folder's DXF.HED (--dxf)",
             RunPlot},
@@ -46,9 +60,28 @@ constexpr std::array kCommands = {
             "--bar K:FIELD=VALUE | --editor-colour ELEMENT:fg|bg=COLOUR | --load-keys FILE | --clear-history]... "
             "[--cancel] [--tree] [--special-table ROW]",
             "the settings window without a window: open the options as it does, apply the edits in order within "
-            "each control's limits and press OK (or --cancel); see osmet settings --help",
-            RunSettings},
+            "each control's limits and press OK (or --cancel)",
+            RunSettings, kSettingsDetails},
 };
+
+#undef OSMET_OPTION_ARGUMENTS
+
+// "--help" or "-h" among a command's options (before a "--").
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+void PrintCommandHelp(std::ostream& out, const Command& command) {
+  out << UsageLine(command.name) << "\n\n" << command.summary << "\n";
+  if (command.usage.find("--set NAME=VALUE]") != std::string_view::npos) out << '\n' << kOptionArgumentsDetails;
+  if (!command.details.empty()) out << '\n' << command.details;
+  out << "\nExit status: 0 done, 1 refused or stopped by an error, 2 bad usage or an unreadable file, 3 any other "
+         "stop.\n";
+}
 
 void PrintHelp(std::ostream& out) {
   out << "osmet " OSMET_VERSION " - NC part program workbench, command line\n\n"
@@ -62,6 +95,13 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 std::span<const Command> Commands() { return kCommands; }
+
+std::string UsageLine(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return "usage: osmet " + std::string(command.name) + ' ' + std::string(command.usage);
+  }
+  return "usage: osmet " + std::string(name);
+}
 
 std::string Utf8(std::string_view sjis) { return cp932::ToUtf8(sjis); }
 
@@ -82,6 +122,10 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (const auto& command : kCommands) {
     if (args[0] != command.name) continue;
     Context context{{args.begin() + 1, args.end()}, out, err};
+    if (AsksForHelp(context.args)) {
+      PrintCommandHelp(out, command);
+      return kExitOk;
+    }
     try {
       return command.run(context);
     } catch (const UsageError& e) {

@@ -32,9 +32,13 @@ struct Command {
   std::string_view usage;    // arguments, as shown by --help
   std::string_view summary;  // one line
   int (*run)(Context&);
+  std::string_view details = {};  // more of `osmet NAME --help`, when there is more to say
 };
 
 std::span<const Command> Commands();
+
+// "usage: osmet NAME ARGUMENTS" of a command of the table.
+std::string UsageLine(std::string_view command);
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err);
 

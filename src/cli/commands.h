@@ -5,14 +5,18 @@
 
 namespace osmet::cli {
 
-int RunOptions(Context& context);  // options defaults DIR | options show FILE [NAME...]
-int RunFind(Context& context);     // find [--whole-number] [--line-start] [--case] FILE TEXT
-int RunList(Context& context);     // list [--prm FILE] DOCUMENT
-int RunCheck(Context& context);    // check [--prm FILE] DOCUMENT
-int RunTokens(Context& context);   // tokens [--prm FILE] [--] BLOCK
-int RunEval(Context& context);     // eval [--set N=V]... [--prm FILE] [--] EXPR
-int RunRun(Context& context);      // run [options] DOCUMENT (see run_arguments.h)
-int RunPlot(Context& context);     // plot [options] PLOTFILE (see plot_command.cpp)
-int RunSettings(Context& context);  // settings [options] [EDIT]... (see settings_command.cpp)
+// Each command's arguments are in the table of cli.cpp.
+int RunOptions(Context& context);
+int RunFind(Context& context);
+int RunList(Context& context);
+int RunCheck(Context& context);
+int RunTokens(Context& context);
+int RunEval(Context& context);
+int RunRun(Context& context);
+int RunPlot(Context& context);
+int RunSettings(Context& context);
+
+// The edits and outputs of `osmet settings --help`.
+extern const std::string_view kSettingsDetails;
 
 }  // namespace osmet::cli

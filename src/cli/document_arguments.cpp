@@ -1,6 +1,6 @@
 #include "cli/document_arguments.h"
 
-#include "cli/parameter_file_option.h"
+#include "cli/option_arguments.h"
 
 namespace osmet::cli {
 
@@ -10,7 +10,7 @@ IndexResult DocumentArguments::Index() const {
 
 DocumentArguments ReadDocumentArguments(const Context& context, std::string_view usage) {
   std::vector<std::string> args = context.args;
-  DocumentArguments arguments{{}, TakeParameterFileOption(args)};
+  DocumentArguments arguments{{}, TakeOptionArguments(args)};
   if (args.size() != 1 || args[0].starts_with("--")) throw UsageError(std::string(usage));
   arguments.document = args[0];
   return arguments;

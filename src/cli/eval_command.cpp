@@ -2,6 +2,7 @@
 // over a fresh machine state in which every variable is vacant except those
 // given with --set, and prints the result text or the calculator's message.
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -11,16 +12,14 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "cli/commands.h"
-#include "cli/parameter_file_option.h"
+#include "cli/option_arguments.h"
 #include "interp/calc.h"
 #include "interp/persistent_store.h"
 
 namespace osmet::cli {
 namespace {
 
-constexpr std::string_view kUsage = "usage: osmet eval [--set N=V]... [--prm FILE] [--] EXPR";
 constexpr std::string_view kVacant = "vacant";
-constexpr std::int32_t kDefaultDecimals = 3;  // NCDecimal 0 means 3
 
 // Prints the interpreter's messages as they come.
 class PrintingHost : public NullInterpreterHost {
@@ -68,52 +67,62 @@ Setting ParseSetting(std::string_view text) {
   return setting;
 }
 
-struct EvalArguments {
-  std::vector<Setting> settings;
-  std::string expression;  // Shift-JIS
-};
+// A NAME of digits, with or without '#', names a variable; any other names
+// an option (taken by TakeOptionArguments).
+bool NamesVariable(std::string_view setting) {
+  std::string_view name = setting.substr(0, setting.find('='));
+  if (name.starts_with('#')) name.remove_prefix(1);
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-EvalArguments ParseArguments(const std::vector<std::string>& args) {
-  EvalArguments parsed;
+// Takes every "--set N=V" that names a variable out of `args`.
+std::vector<Setting> TakeVariableSettings(std::vector<std::string>& args) {
+  std::vector<Setting> settings;
+  for (auto arg = args.begin(); arg != args.end() && *arg != "--";) {
+    if (*arg == "--set" && arg + 1 != args.end() && NamesVariable(*(arg + 1))) {
+      settings.push_back(ParseSetting(*(arg + 1)));
+      arg = args.erase(arg, arg + 2);
+    } else {
+      ++arg;
+    }
+  }
+  return settings;
+}
+
+// The one operand, the expression (Shift-JIS).
+std::string ExpressionOf(const std::vector<std::string>& args) {
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") {
       positional.insert(positional.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       break;
     }
-    if (args[i] == "--set") {
-      if (++i == args.size()) throw UsageError("--set needs N=V");
-      parsed.settings.push_back(ParseSetting(args[i]));
-    } else if (args[i].starts_with("--")) {
-      throw UsageError("unknown option " + args[i]);
-    } else {
-      positional.push_back(args[i]);
-    }
+    if (args[i].starts_with("--")) throw UsageError("unknown option " + args[i]);
+    positional.push_back(args[i]);
   }
-  if (positional.size() != 1) throw UsageError(std::string(kUsage));
-  parsed.expression = cp932::FromUtf8(positional[0]);
-  return parsed;
+  if (positional.size() != 1) throw UsageError(UsageLine("eval"));
+  return cp932::FromUtf8(positional[0]);
 }
 
 }  // namespace
 
 int RunEval(Context& context) {
-  const TOsmetOp op = TakeParameterFileOption(context.args);
-  const EvalArguments arguments = ParseArguments(context.args);
+  const std::vector<Setting> settings = TakeVariableSettings(context.args);
+  const TOsmetOp op = TakeOptionArguments(context.args);
+  const std::string expression = ExpressionOf(context.args);
 
   MachineState state;
   RunFields fields;
-  const std::int32_t ncDecimal = op.Options().NCDecimal();
-  fields.Decimals = ncDecimal > 0 ? ncDecimal : kDefaultDecimals;
+  fields.Decimals = InterpreterDecimals(op.Options());
   PersistentStore store;
   PrintingHost host(context.err);
   TPCalc calc(state, fields, store, op.Options(), host);
 
-  for (const Setting& setting : arguments.settings) {
+  for (const Setting& setting : settings) {
     calc.SetVacantResult(setting.vacant);
     if (!calc.Assign(setting.number, kCalcExecutingMode, setting.value)) return kExitFailure;
   }
-  const EvalResult result = calc.Evaluate(arguments.expression, kCalcExecutingMode);
+  const EvalResult result = calc.Evaluate(expression, kCalcExecutingMode);
   if (!result) return kExitFailure;
   context.out << Utf8(result.text) << '\n';
   return kExitOk;

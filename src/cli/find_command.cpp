@@ -1,6 +1,8 @@
 // osmet find: the occurrences of a text in an NC file, found exactly as the
 // editor's search finds them (character starts only, single-byte letters
-// folded unless --case, whole numbers and line starts on request).
+// folded unless --case, whole numbers and line starts on request). The find
+// dialog's options of --prm (FindWordOption, FindCompareOption) are the
+// starting states of --whole-number and --case.
 
 #include <string>
 
@@ -8,13 +10,15 @@
 #include "base/fstring.h"
 #include "cli/commands.h"
 #include "cli/line_locator.h"
+#include "cli/option_arguments.h"
 
 namespace osmet::cli {
 
 int RunFind(Context& context) {
-  bool wholeNumber = false;
+  const TOsmetOp op = TakeOptionArguments(context.args);
+  bool wholeNumber = op.Options().FindWordOption();
   bool lineStart = false;
-  bool caseSensitive = false;
+  bool caseSensitive = op.Options().FindCompareOption();
   std::vector<std::string> operands;
   for (const auto& arg : context.args) {
     if (arg == "--whole-number") {
@@ -29,7 +33,7 @@ int RunFind(Context& context) {
       operands.push_back(arg);
     }
   }
-  if (operands.size() != 2 || operands[1].empty()) throw UsageError("usage: osmet find [--whole-number] [--line-start] [--case] FILE TEXT");
+  if (operands.size() != 2 || operands[1].empty()) throw UsageError(UsageLine("find"));
   const std::string& path = operands[0];
   bool lossy = false;
   const std::string text = cp932::FromUtf8(operands[1], &lossy);

@@ -9,7 +9,7 @@
 namespace osmet::cli {
 
 int RunList(Context& context) {
-  const DocumentArguments arguments = ReadDocumentArguments(context, "usage: osmet list [--prm FILE] DOCUMENT");
+  const DocumentArguments arguments = ReadDocumentArguments(context, UsageLine("list"));
   const IndexResult result = arguments.Index();
   if (!result.Ok()) {
     context.err << arguments.document << ": " << MessageTextUtf8(MsgId::DocumentFormatError) << '\n';

@@ -11,6 +11,7 @@
 #include "base/fixed_files.h"
 #include "base/kstrings.h"
 #include "base/program_folder.h"
+#include "app/startup.h"
 #include "cli/commands.h"
 #include "options/editor_appearance.h"
 #include "options/option_text.h"
@@ -40,25 +41,14 @@ std::string OneLine(std::string_view sjis) {
   return Utf8(text);
 }
 
-constexpr std::string_view kUsage = "usage: osmet options defaults DIR | osmet options show FILE [NAME...]";
-
 // options defaults DIR
 int WriteDefaults(Context& context) {
-  if (context.args.size() != 2) throw UsageError(std::string(kUsage));
+  if (context.args.size() != 2) throw UsageError(UsageLine("options"));
   const std::string& folder = context.args[1];
   if (!std::filesystem::is_directory(folder)) throw UsageError("not a folder: " + folder);
 
-  TOsmetOp op;
-  op.SetSettingsDefaults();
-  TKStrings scripts;
-  PadScriptRegistry(scripts);
-  const TKStrings atc;
-  const TKStrings ctl;
   const std::string parameterFile = JoinPath(folder, fixed_files::kParameterFile);
-  op.SaveOptions(parameterFile, EditorAppearance{}, scripts, atc, ctl);
-  // A companion as well: the sample DXF header, so that the DXF export works
-  // at once (a header of the user's own is kept).
-  InstallSampleDxfHeader(folder);
+  WriteDefaultOptionFiles(parameterFile);
   context.out << "wrote " << parameterFile << " with the settings defaults, and its companion files\n";
   return kExitOk;
 }
@@ -66,7 +56,7 @@ int WriteDefaults(Context& context) {
 // options show FILE [NAME...]: every value is looked up before anything is
 // printed, so an unknown name gives its message and no partial listing.
 int ShowOptions(Context& context) {
-  if (context.args.size() < 2) throw UsageError(std::string(kUsage));
+  if (context.args.size() < 2) throw UsageError(UsageLine("options"));
   const std::string& path = context.args[1];
   TOsmetOp op;
   if (!op.LoadParameterFile(path)) throw UsageError("no such parameter file: " + path);
@@ -99,7 +89,7 @@ int RunOptions(Context& context) {
       if (context.args[0] == subcommand.name) return subcommand.run(context);
     }
   }
-  throw UsageError(std::string(kUsage));
+  throw UsageError(UsageLine("options"));
 }
 
 }  // namespace osmet::cli

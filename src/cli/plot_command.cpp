@@ -11,7 +11,7 @@
 #include "base/messages.h"
 #include "cli/commands.h"
 #include "cli/dxf_export.h"
-#include "cli/parameter_file_option.h"
+#include "cli/option_arguments.h"
 #include "cli/run_arguments.h"
 #include "cli/run_console_ui.h"
 #include "cli/run_picture.h"
@@ -27,9 +27,6 @@
 namespace osmet::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: osmet plot [--prm FILE] [--lathe | --view xy|yz|xz|xyz|lathe] [--size WxH] [--path] [--png FILE] "
-    "[--dxf FILE] PLOTFILE";
 constexpr std::string_view kPathStore = "plot.$$$";
 
 struct PlotArguments {
@@ -45,7 +42,7 @@ struct PlotArguments {
 
 PlotArguments ReadPlotArguments(std::vector<std::string> args) {
   PlotArguments arguments;
-  arguments.op = TakeParameterFileOption(args);
+  arguments.op = TakeOptionArguments(args);
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -66,12 +63,12 @@ PlotArguments ReadPlotArguments(std::vector<std::string> args) {
     } else if (arg == "--dxf") {
       arguments.dxf = DxfFileArgument(value());
     } else if (arg.starts_with("--")) {
-      throw UsageError("unknown option " + arg + "\n" + std::string(kUsage));
+      throw UsageError("unknown option " + arg + "\n" + UsageLine("plot"));
     } else {
       positional.push_back(arg);
     }
   }
-  if (positional.size() != 1) throw UsageError(std::string(kUsage));
+  if (positional.size() != 1) throw UsageError(UsageLine("plot"));
   arguments.plotFile = positional[0];
   return arguments;
 }

@@ -10,7 +10,7 @@
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "cli/dxf_export.h"
-#include "cli/parameter_file_option.h"
+#include "cli/option_arguments.h"
 #include "options/option_text.h"
 #include "options/value_text.h"
 
@@ -37,20 +37,6 @@ std::int64_t ParseCount(std::string_view option, std::string_view text, std::int
   return *value;
 }
 
-// "NAME=VALUE": the option by its name, the value as `osmet options show`
-// prints it (UTF-8 here, Shift-JIS in the options).
-void SetOption(TOsmetOp& op, std::string_view setting) {
-  const std::size_t equals = setting.find('=');
-  if (equals == std::string_view::npos)
-    throw UsageError("--set takes NAME=VALUE, not \"" + std::string(setting) + "\"");
-  const std::string_view name = setting.substr(0, equals);
-  try {
-    SetOptionFromText(op, name, cp932::FromUtf8(setting.substr(equals + 1)));
-  } catch (const ConversionError& error) {
-    throw UsageError("--set " + std::string(setting) + ": " + cp932::ToUtf8(error.Text()));
-  }
-}
-
 struct FlagRule {
   std::string_view name;
   bool takesValue;
@@ -59,7 +45,6 @@ struct FlagRule {
 
 const std::vector<FlagRule>& FlagRules() {
   static const std::vector<FlagRule> flags = {
-      {"--set", true, [](RunArguments& a, const std::string& v) { SetOption(a.op, v); }},
       {"--program", true,
        [](RunArguments& a, const std::string& v) {
          a.program = static_cast<std::int32_t>(ParseCount("--program", v, 1, kMaxProgramNumber));
@@ -90,7 +75,7 @@ const FlagRule& FindFlag(const std::string& arg) {
   for (const FlagRule& flag : FlagRules()) {
     if (flag.name == arg) return flag;
   }
-  throw UsageError("unknown option " + arg + "\n" + std::string(kRunUsage));
+  throw UsageError("unknown option " + arg + "\n" + UsageLine("run"));
 }
 
 }  // namespace
@@ -112,7 +97,7 @@ std::pair<int, int> ParseSize(std::string_view text) {
 
 RunArguments ReadRunArguments(std::vector<std::string> args) {
   RunArguments arguments;
-  arguments.op = TakeParameterFileOption(args);
+  arguments.op = TakeOptionArguments(args);
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") {
@@ -127,7 +112,7 @@ RunArguments ReadRunArguments(std::vector<std::string> args) {
     if (flag.takesValue && i + 1 == args.size()) throw UsageError(args[i] + " needs a value");
     flag.apply(arguments, flag.takesValue ? args[++i] : std::string());
   }
-  if (positional.size() != 1) throw UsageError(std::string(kRunUsage));
+  if (positional.size() != 1) throw UsageError(UsageLine("run"));
   arguments.document = positional[0];
   return arguments;
 }

@@ -58,9 +58,5 @@ RunArguments ReadRunArguments(std::vector<std::string> args);
 ViewKind ParseView(std::string_view name);
 std::pair<int, int> ParseSize(std::string_view text);
 
-inline constexpr std::string_view kRunUsage =
-    "usage: osmet run [--prm FILE] [--set NAME=VALUE]... [--program N] [--lathe | --view xy|yz|xz|xyz|lathe] "
-    "[--dat FILE] [--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] "
-    "[--straight-path FILE] [--dnc-path FILE] [--plot FILE] [--dxf FILE] DOCUMENT";
 
 }  // namespace osmet::cli

@@ -136,9 +136,7 @@ SettingsArguments ParseSettingsArguments(const std::vector<std::string>& args) {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
-    if (arg == "--help" || arg == "-h") {
-      parsed.help = true;
-    } else if (arg == "--prm") {
+    if (arg == "--prm") {
       parsed.parameterFile = value();
     } else if (arg == "--menu-stream") {
       parsed.menuStream = value();

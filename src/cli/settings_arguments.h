@@ -36,7 +36,6 @@ struct SettingsEdit {
 };
 
 struct SettingsArguments {
-  bool help = false;
   std::optional<std::string> parameterFile;
   std::optional<std::string> menuStream;
   std::vector<SettingsEdit> edits;

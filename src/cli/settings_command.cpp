@@ -17,9 +17,9 @@
 namespace osmet::cli {
 namespace {
 
-constexpr std::string_view kHelp =
-    "usage: osmet settings [--prm FILE] [--menu-stream FILE] [EDIT]... [--cancel] [--tree] [--special-table ROW]\n"
-    "\n"
+}  // namespace
+
+const std::string_view kSettingsDetails =
     "Opens the options as the settings window does: the parameter file \"OsmetWin.Prm\" of the program folder\n"
     "(or FILE) with its companion files beside it, the key file \"OsmetWin.key\" and the history of the program\n"
     "folder, and the menu of the key page from the menu stream FILE (or the workbench's own menu). Then the\n"
@@ -48,6 +48,8 @@ constexpr std::string_view kHelp =
     "Messages are printed as \"error: ...\" and \"warning: ...\".\n"
     "Exit status: 0 written (or cancelled), 1 an edit or the writing was refused (nothing written), 2 bad usage,\n"
     "an unknown name or an unreadable file.\n";
+
+namespace {
 
 // Names a file that must be there to be read.
 void RequireReadable(const std::string& path) {
@@ -118,10 +120,6 @@ std::optional<ShortcutMap> KeyPageMenu(const SettingsArguments& arguments) {
 
 int RunSettings(Context& context) {
   const SettingsArguments arguments = ParseSettingsArguments(context.args);
-  if (arguments.help) {
-    context.out << kHelp;
-    return kExitOk;
-  }
   std::optional<ShortcutMap> menu = KeyPageMenu(arguments);
   ConsoleUi ui(context.out);
   SettingsModel model(ResolveSettingsPaths(ProgramFolder(), arguments.parameterFile), ui);

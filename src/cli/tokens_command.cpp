@@ -9,14 +9,13 @@
 
 #include "base/cp932.h"
 #include "cli/commands.h"
-#include "cli/parameter_file_option.h"
+#include "cli/option_arguments.h"
 #include "interp/block_lexer.h"
 #include "interp/persistent_store.h"
 
 namespace osmet::cli {
 namespace {
 
-constexpr std::string_view kUsage = "usage: osmet tokens [--prm FILE] [--] BLOCK";
 
 // Keeps the calculator's messages for the command to print.
 class MessageCollector : public NullInterpreterHost {
@@ -29,11 +28,11 @@ class MessageCollector : public NullInterpreterHost {
 }  // namespace
 
 int RunTokens(Context& context) {
-  const TOsmetOp op = TakeParameterFileOption(context.args);
+  const TOsmetOp op = TakeOptionArguments(context.args);
   std::vector<std::string>& args = context.args;
   const bool optionsEnded = !args.empty() && args[0] == "--";
   if (optionsEnded) args.erase(args.begin());
-  if (args.size() != 1 || (!optionsEnded && args[0].starts_with("--"))) throw UsageError(std::string(kUsage));
+  if (args.size() != 1 || (!optionsEnded && args[0].starts_with("--"))) throw UsageError(UsageLine("tokens"));
   bool lossy = false;
   const std::string block = cp932::FromUtf8(args[0], &lossy);
   if (lossy) throw UsageError("the block holds characters that Shift-JIS cannot hold");

@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/ascii_case.h"
 #include "base/fixed_files.h"
 #include "base/messages.h"
 #include "base/program_folder.h"
+#include "base/atomic_file.h"
+#include "base/kstrings.h"
+#include "options/editor_appearance_file.h"
 #include "options/osmet_op.h"
+#include "sim/dxf_sample_header.h"
 
 namespace osmet {
 namespace {
@@ -50,17 +55,31 @@ std::string ParameterFilePath(const StartupArguments& arguments, const std::stri
 FirstStartOutcome HandleMissingParameterFile(const FirstStartFiles& files, Ui& ui, ProcessLauncher& launcher) {
   ui.ShowMessage(MessageKind::Information, MessageText(MsgId::NewParameterFile), MessageButtons::Ok,
                  MessageText(MsgId::NewParameterFileCaption));
+  InstallSampleDxfHeader(FolderOf(files.parameterFile));
   if (launcher.Start(files.settingsProgram, {files.menuStream, files.parameterFile}, true)) {
     return FirstStartOutcome::SettingsProgramRan;
   }
-  WriteDefaultParameterFile(files.parameterFile);
+  WriteDefaultOptionFiles(files.parameterFile);
   return FirstStartOutcome::DefaultsWritten;
 }
 
-void WriteDefaultParameterFile(const std::string& path) {
+void WriteDefaultOptionFiles(const std::string& parameterFile) {
   TOsmetOp op;
   op.SetSettingsDefaults();
-  op.SaveParameterFile(path);
+  TKStrings scripts;
+  PadScriptRegistry(scripts);
+  const std::pair<std::string_view, std::string> companions[] = {
+      {fixed_files::kEditorAppearance, EditorAppearanceText(EditorAppearance{})},
+      {fixed_files::kCtlTemplate, std::string()},
+      {fixed_files::kAtcText, std::string()},
+      {fixed_files::kScriptRegistry, scripts.Text()},
+  };
+  for (const auto& [name, text] : companions) {
+    const std::string path = CompanionFilePath(parameterFile, name);
+    if (!FileExists(path)) WriteFileAtomic(path, text);
+  }
+  InstallSampleDxfHeader(FolderOf(parameterFile));
+  op.SaveParameterFile(parameterFile);
 }
 
 }  // namespace osmet

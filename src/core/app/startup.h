@@ -50,9 +50,11 @@ struct FirstStartFiles {
 // raises IoError.
 FirstStartOutcome HandleMissingParameterFile(const FirstStartFiles& files, Ui& ui, ProcessLauncher& launcher);
 
-// A parameter file with the values the settings program gives a new one.
-// Only the parameter file is written: companion files that exist stay as
-// they are, missing ones count as empty.
-void WriteDefaultParameterFile(const std::string& path);
+// The files of a new parameter file: the parameter file with the values the
+// settings program gives a new one and, beside it, each companion file that
+// is missing (the editor appearance, the CTL template, the ATC text, the
+// script registry) and the sample DXF header "DXF.HED". Companion files that
+// exist are kept as they are. IoError when a file cannot be written.
+void WriteDefaultOptionFiles(const std::string& parameterFile);
 
 }  // namespace osmet

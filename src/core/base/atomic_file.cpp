@@ -41,11 +41,6 @@ std::string ResolvedTarget(std::string path) {
   return ec ? path : target.string();
 }
 
-std::string FolderOf(const std::string& path) {
-  const fs::path parent = fs::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
-}
-
 // The leading part of a name, cut at a UTF-8 character boundary.
 std::string TempStem(std::string name) {
   if (name.size() <= kMaxTempStem) return name;

@@ -105,4 +105,9 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
 }  // namespace osmet

@@ -12,6 +12,9 @@ namespace osmet {
 // ~/.local/share/osmet), created when missing. Ends without a separator.
 std::string ProgramFolder();
 
+// The folder of a file's path; "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 // Joins a folder and a name with exactly one separator between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

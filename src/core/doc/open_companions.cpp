@@ -13,13 +13,12 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kToolListExtension = ".LST";
 
-std::string FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path().string() : "."; }
 
 }  // namespace
 
 std::optional<std::string> ToolListAfterOpen(const std::string& document, const OptionsBlock& options, Ui& ui) {
   const fs::path path(document);
-  const std::string beside = FindFixedFile(FolderOf(path), path.stem().string() + std::string(kToolListExtension));
+  const std::string beside = FindFixedFile(FolderOf(document), path.stem().string() + std::string(kToolListExtension));
   if (FileExists(beside)) {
     if (options.LstLoad()) return beside;
     const MessageAnswer answer =
@@ -37,7 +36,7 @@ std::optional<std::string> PathOutputFolderAfterOpen(const std::string& document
   const std::string folder = cp932::ToUtf8(options.STPDir());
   std::error_code ec;
   if (!folder.empty() && fs::is_directory(folder, ec)) return std::nullopt;
-  return FolderOf(fs::path(document));
+  return FolderOf(document);
 }
 
 }  // namespace osmet

@@ -13,11 +13,6 @@
 namespace osmet {
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
 // The parameter file named by `path`, found without regard to letter case.
 std::string ResolveParameterFile(const std::string& path) {
   return FindFixedFile(FolderOf(path), std::filesystem::path(path).filename().string());

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "sim/dxf_sample_header.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ class FirstStartTest : public ::testing::Test {
   test::FakeUi ui_;
 };
 
-TEST_F(FirstStartTest, SettingsProgramRunsAndNothingIsWritten) {
+TEST_F(FirstStartTest, SettingsProgramRunsOnTheParameterFileToMake) {
   RecordingLauncher launcher(true);
   EXPECT_EQ(HandleMissingParameterFile(Files(), ui_, launcher), FirstStartOutcome::SettingsProgramRan);
   ASSERT_EQ(ui_.shown.size(), 1u);
@@ -91,6 +92,9 @@ TEST_F(FirstStartTest, SettingsProgramRunsAndNothingIsWritten) {
             (std::vector<std::string>{dir_.File("Tmp0007.$$$"), Files().parameterFile}));
   EXPECT_TRUE(launcher.calls[0].wait);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("OsmetWin.Prm")));
+  // The sample DXF header is there for the next start, so the DXF export
+  // works at once.
+  EXPECT_EQ(dir_.Read("DXF.HED"), std::string(SampleDxfHeader()));
 }
 
 TEST_F(FirstStartTest, MissingSettingsProgramGivesTheDefaultsAndKeepsCompanions) {
@@ -104,7 +108,12 @@ TEST_F(FirstStartTest, MissingSettingsProgramGivesTheDefaultsAndKeepsCompanions)
   TOsmetOp defaults;
   defaults.SetSettingsDefaults();
   EXPECT_TRUE(std::ranges::equal(op.Options().Bytes(), defaults.Options().Bytes()));
+  // The companions that were missing are written as `osmet options defaults`
+  // writes them; one of the user's own stays as it was.
   EXPECT_EQ(dir_.Read("OsmetWin.edi"), "mine");
+  for (const char* companion : {"OsmetWin.CTL", "OsmetWin.ATC", "OsmetWin.SCL", "DXF.HED"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir_.File(companion))) << companion;
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class FakeLauncher : public ProcessLauncher {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void WriteDefaults() { WriteDefaultParameterFile(dir_.File("OsmetWin.Prm")); }
+  void WriteDefaults() { WriteDefaultOptionFiles(dir_.File("OsmetWin.Prm")); }
   std::string WriteDocument() { return dir_.Write("sample.ncd", "O0012(ABC)\r\nG01X1.\r\nM30\r\n"); }
 
   OsmetMainWindow::StartOutcome Start(std::vector<std::string> arguments = {}) {
@@ -254,7 +254,11 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsProgramWritesTheDefaultsAndGoesO
   EXPECT_EQ(ui_.shown[0].text, MessageText(MsgId::NewParameterFile));
   ASSERT_EQ(launcher_.calls.size(), 1u);
   EXPECT_EQ(launcher_.calls[0].program, dir_.File("osmetset"));
-  EXPECT_TRUE(std::filesystem::exists(dir_.File("OsmetWin.Prm")));
+  // The same files as `osmet options defaults` writes, so the DXF export
+  // works at once.
+  for (const char* file : {"OsmetWin.Prm", "OsmetWin.edi", "OsmetWin.SCL", "DXF.HED"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir_.File(file))) << file;
+  }
   EXPECT_TRUE(Window().StatusBar(0).isVisible());  // the defaults' status bar
 }
 
