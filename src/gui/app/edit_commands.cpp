@@ -4,9 +4,21 @@
 #include <QClipboard>
 
 #include "app/editor_rules.h"
+#include "gui/app/command_registry.h"
 #include "gui/editor/nc_editor.h"
 
 namespace osmet {
+
+void EditCommands::Register(CommandRegistry& registry) {
+  static constexpr FeatureCommand<EditCommands> kCommands[] = {
+      {"EditUndo", &EditCommands::Undo},     {"EditRedo", &EditCommands::Redo},
+      {"EditCut", &EditCommands::Cut},       {"EditCopy", &EditCommands::Copy},
+      {"EditAddCut", &EditCommands::AddCut}, {"EditAddCopy", &EditCommands::AddCopy},
+      {"EditPaste", &EditCommands::Paste},   {"EditDelete", &EditCommands::Delete},
+      {"EditDeleteRow", &EditCommands::DeleteRow}, {"EditSelectAll", &EditCommands::SelectAll},
+  };
+  RegisterTable(registry, *this, kCommands);
+}
 namespace {
 
 // The editor's caret without its selection, on the row it was on.

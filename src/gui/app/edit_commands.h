@@ -7,6 +7,7 @@
 
 namespace osmet {
 
+class CommandRegistry;
 class NcEditor;
 
 class EditCommands {
@@ -14,6 +15,9 @@ class EditCommands {
   // `commit` writes the editor's program back into the document first
   // (select-all needs it); false stops the command.
   EditCommands(NcEditor& editor, std::function<bool()> commit);
+
+  // "元に戻す(&U)" .. "すべて選択(&A)" of the edit menu.
+  void Register(CommandRegistry& registry);
 
   void Undo();
   void Redo();

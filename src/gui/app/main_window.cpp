@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/commands.h"
+#include "app/nesting_dump.h"
 #include "app/startup.h"
 #include "base/cp932.h"
 #include "base/errors.h"
@@ -21,7 +22,14 @@
 #include "gui/app/drawing_input.h"
 #include "gui/app/drawing_file_commands.h"
 #include "gui/app/drawing_panel.h"
+#include "gui/app/document_commands.h"
+#include "gui/app/drawing_commands.h"
 #include "gui/app/edit_commands.h"
+#include "gui/app/format_commands.h"
+#include "gui/app/interaction_commands.h"
+#include "gui/app/nesting_dump_key.h"
+#include "gui/app/window_keys.h"
+#include "gui/run/run_commands.h"
 #include "gui/app/editor_gate.h"
 #include "gui/app/function_bar.h"
 #include "gui/app/key_router.h"
@@ -35,8 +43,6 @@
 #include "gui/run/window_run.h"
 
 namespace osmet {
-
-std::string HistoryItemName(std::size_t n) { return "Hist" + std::string(1, static_cast<char>('0' + n)); }
 
 namespace {
 
@@ -57,15 +63,14 @@ OsmetMainWindow::OsmetMainWindow(WorkbenchEnvironment environment, Ui& ui, Proce
   setAcceptDrops(true);
   commands_ = new CommandActions(this, [this](const std::string& name) { RunCommand(name); });
   BuildWidgets();
-  RegisterCommands();
-
-  // Every item is in its menu; those without an action yet are disabled.
-  for (const Command& command : AllCommands()) {
-    if (command.name.empty() || command.Has(kSeparator) || !ChildrenOf(command).empty()) continue;
-    const std::string_view runs = command.runs.empty() ? command.name : command.runs;
-    if (!handlers_.contains(runs)) commands_->SetEnabled(command.name, false);
-  }
   for (std::size_t n = 1; n <= kHistoryItems; ++n) commands_->SetVisible(HistoryItemName(n), false);
+  // The wheel over the whole window, the editor panel's width in mouse-less
+  // mode, and the dump of the nesting counters by the alphanumeric key.
+  new WindowKeys({*this, *editor_, *editorGate_, *splitter_, bench_.Op()});
+  nestingDumpKey_ = new NestingDumpKey(this, [this] {
+    if (run_ == nullptr) return;  // not started yet
+    Guarded([this] { WriteNestingDump(NestingDumpPath(bench_.Files().parameterFile), run_->Controller().State()); });
+  });
 
   keyRouter_ = new KeyRouter(this, {
                                        [this](const std::string& name) {
@@ -152,11 +157,15 @@ void OsmetMainWindow::BuildWidgets() {
       if (!item->runs.empty()) commands_->SetEnabled(item->name, commands_->IsEnabled(item->runs));
     }
   });
-  connect(commands_->Menu("DrawMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::SyncDrawMenuChecks);
+  connect(commands_->Menu("DrawMenu"), &QMenu::aboutToShow, this, [this] {
+    if (runCommands_ == nullptr) return;
+    runCommands_->SyncSpeedChecks();
+    drawingCommands_->SyncLineColourChecks();
+  });
   connect(commands_->Menu("EditMenu"), &QMenu::aboutToShow, this, &OsmetMainWindow::UpdateEditEnabling);
   connect(commands_->Menu("FileMenu"), &QMenu::aboutToShow, this, [this] {
     UpdateHistoryItems();
-    UpdateDrawingFileItems();
+    if (drawingCommands_ != nullptr) drawingCommands_->UpdateFileItems();
   });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (!started_) return;
@@ -183,23 +192,19 @@ const std::string& OsmetMainWindow::DialogCaption(std::string_view dialog) const
 
 // ---- Commands
 
-void OsmetMainWindow::Handle(std::string_view name, std::function<void()> handler) {
-  handlers_[std::string(name)] = std::move(handler);
-}
-
 bool OsmetMainWindow::Invoke(std::string_view name) { return commands_->Invoke(name); }
 
 void OsmetMainWindow::RunCommand(const std::string& name) {
-  const auto it = handlers_.find(name);
-  if (it == handlers_.end()) return;
-  Guarded(it->second);
+  const CommandRegistry::Handler* handler = registry_.Find(name);
+  if (handler == nullptr) return;
+  Guarded(*handler);
   UpdateEditEnabling();
 }
 
 bool OsmetMainWindow::Guarded(const std::function<void()>& action) { return GuardCore(ui_, action); }
 
 void OsmetMainWindow::SetCommandEnabled(std::string_view name, bool enabled) {
-  commands_->SetEnabled(name, enabled && handlers_.contains(name));
+  commands_->SetEnabled(name, enabled && registry_.Has(name));
 }
 
 // ---- Enabling

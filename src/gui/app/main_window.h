@@ -18,6 +18,7 @@
 #include "app/process_launcher.h"
 #include "app/shortcut_map.h"
 #include "app/workbench.h"
+#include "gui/app/command_registry.h"
 #include "base/kstrings.h"
 #include "base/ui.h"
 #include "doc/document_events.h"
@@ -32,6 +33,11 @@ namespace osmet {
 
 class BufferStrip;
 class CommandActions;
+class DocumentCommands;
+class DrawingCommands;
+class FormatCommands;
+class InteractionCommands;
+class RunCommands;
 class DrawingBox;
 class DrawingInput;
 class DrawingFileCommands;
@@ -48,10 +54,6 @@ class NcEditor;
 class PanelHost;
 class StatusBarWidget;
 class WindowRun;
-
-// The history items "Hist1".."Hist9" of the file menu.
-inline constexpr std::size_t kHistoryItems = 9;
-std::string HistoryItemName(std::size_t n);
 
 // Where the workbench runs and what it was started with.
 struct WorkbenchEnvironment {
@@ -83,6 +85,7 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   NcEditor& Editor() const { return *editor_; }
   FunctionBar& FunctionKeys() const { return *functionBar_; }
   CommandActions& Commands() const { return *commands_; }
+  const CommandRegistry& Handlers() const { return registry_; }
   MainToolBar& Tools() const { return *toolBar_; }
   DrawingBox& Drawing() const { return *drawing_; }
   QWidget& EditorPanel() const;
@@ -112,15 +115,9 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
 
   // Building the window
   void BuildWidgets();
-  void RegisterCommands();
-  void RegisterDocumentCommands();
-  void RegisterEditCommands();
-  void RegisterViewCommands();
-  void RegisterRunCommands();
-  void RegisterDrawingCommands();
-  void RegisterFormatCommands();
-  void RegisterInteractionCommands();
-  void Handle(std::string_view name, std::function<void()> handler);
+  // Each feature's commands, once the parts they act on exist; items
+  // without an action stay disabled.
+  void RegisterFeatureCommands();
   void RunCommand(const std::string& name);
   // Runs core code; a core error is shown and gives false.
   bool Guarded(const std::function<void()>& action);
@@ -145,10 +142,6 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void RefreshStatusTexts();
   // The machine state the status bars show: run control's once it exists.
   const MachineState& ShownState() const;
-  // The switches and the speed from their menu items.
-  void ApplyRunSwitches();
-  // The check marks of the drawing menu: speed and line colour in use.
-  void SyncDrawMenuChecks();
   void AfterRunSteps();
 
   // Enabling, layout and views
@@ -156,11 +149,9 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   void SetCommandEnabled(std::string_view name, bool enabled);
   void UpdateEditorPopup();
   void UpdateHistoryItems();
-  void UpdateDrawingFileItems();
   void ShowFunctionKeys(FunctionKeySet set);
   void ApplyEditorWidth();
   void SwitchScreen();
-  void ApplyView(ViewKind view);
   void ShowAboutBox();
   std::string ProgramFile(std::string_view name) const;
 
@@ -201,8 +192,13 @@ class OsmetMainWindow : public QMainWindow, private DocumentEvents {
   NestingDumpKey* nestingDumpKey_ = nullptr;
   KeyStateTracker* keys_ = nullptr;
   EditorGate* editorGate_ = nullptr;
+  CommandRegistry registry_;
+  std::unique_ptr<DocumentCommands> documentCommands_;
   std::unique_ptr<EditCommands> editCommands_;
-  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  std::unique_ptr<RunCommands> runCommands_;
+  std::unique_ptr<DrawingCommands> drawingCommands_;
+  std::unique_ptr<FormatCommands> formatCommands_;
+  std::unique_ptr<InteractionCommands> interactionCommands_;
 };
 
 }  // namespace osmet

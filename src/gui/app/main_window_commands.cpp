@@ -1,93 +1,59 @@
-// The actions of the menu items that exist so far. Items without an action
-// here stay in their menus, disabled.
+// The menu items' actions: each feature registers its own table; the window
+// registers only what acts on the window itself.
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/commands.h"
 #include "app/layout.h"
 #include "base/messages.h"
-#include "doc/document_history.h"
 #include "doc/nc_document.h"
 #include "gui/app/command_actions.h"
-#include "gui/app/drawing_panel.h"
+#include "gui/app/document_commands.h"
+#include "gui/app/drawing_commands.h"
 #include "gui/app/edit_commands.h"
+#include "gui/app/format_commands.h"
+#include "gui/app/interaction_commands.h"
 #include "gui/app/main_window.h"
 #include "gui/app/panel_host.h"
-#include "gui/app/tool_bar.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
-#include "sim/view_select.h"
+#include "gui/run/run_commands.h"
 
 namespace osmet {
 
-void OsmetMainWindow::RegisterCommands() {
-  RegisterDocumentCommands();
-  RegisterEditCommands();
-  RegisterViewCommands();
-  RegisterRunCommands();
-  RegisterDrawingCommands();
-  RegisterFormatCommands();
-  RegisterInteractionCommands();
-  Handle("FileExit", [this] { close(); });
-  Handle("LineNo", [this] { editor_->SetLineNumbersVisible(commands_->IsChecked("LineNo")); });
-  Handle("Version", [this] { ShowAboutBox(); });
-}
-
-void OsmetMainWindow::RegisterDocumentCommands() {
-  const auto open = [this](const OpenOutcome& outcome) {
-    if (outcome.kind == OpenOutcome::Kind::OpenElsewhere) {
-      launcher_.Start(environment_.workbenchProgram, {outcome.path}, false);
-    }
-  };
-  Handle("FileNew", [this] { document_->NewDocumentCommand(); });
-  Handle("FileOpen", [this, open] { open(document_->OpenCommand(OpenKind::Open)); });
-  Handle("FileCloseOpen", [this, open] { open(document_->OpenCommand(OpenKind::CloseAndOpen)); });
-  Handle("FileSave", [this] { document_->Save(); });
-  Handle("FileSaveAs", [this] { document_->SaveAs(); });
-  Handle("FileInsert", [this] { document_->InsertText(); });
-  Handle("FileRead", [this] { document_->ReadProgramsCommand(); });
-  for (std::size_t n = 1; n <= kHistoryItems; ++n) {
-    Handle(HistoryItemName(n), [this, open, n] {
-      const bool ctrlHeld = (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
-      open(document_->OpenHistoryItem(n - 1, ctrlHeld));
-    });
-  }
-  Handle("BeforePro", [this] { document_->ShowPreviousProgram(); });
-  Handle("NextPro", [this] { document_->ShowNextProgram(); });
-}
-
-void OsmetMainWindow::RegisterEditCommands() {
+void OsmetMainWindow::RegisterFeatureCommands() {
+  documentCommands_ = std::make_unique<DocumentCommands>(*document_, launcher_, environment_.workbenchProgram);
   editCommands_ = std::make_unique<EditCommands>(*editor_, [this] { return document_->CommitProgram(); });
-  EditCommands& edit = *editCommands_;
-  Handle("EditUndo", [&edit] { edit.Undo(); });
-  Handle("EditRedo", [&edit] { edit.Redo(); });
-  Handle("EditCut", [&edit] { edit.Cut(); });
-  Handle("EditCopy", [&edit] { edit.Copy(); });
-  Handle("EditAddCut", [&edit] { edit.AddCut(); });
-  Handle("EditAddCopy", [&edit] { edit.AddCopy(); });
-  Handle("EditPaste", [&edit] { edit.Paste(); });
-  Handle("EditDelete", [&edit] { edit.Delete(); });
-  Handle("EditDeleteRow", [&edit] { edit.DeleteRow(); });
-  Handle("EditSelectAll", [&edit] { edit.SelectAll(); });
-}
+  runCommands_ = std::make_unique<RunCommands>(*run_, *commands_);
+  drawingCommands_ = std::make_unique<DrawingCommands>(DrawingCommands::Parts{
+      *drawingPanel_, *drawingInput_, *drawingFiles_, *run_, *commands_, *toolBar_, [this] { RefreshStatusTexts(); }});
+  formatCommands_ = std::make_unique<FormatCommands>(*editor_, *editorGate_, bench_.Op(), ui_);
+  interactionCommands_ = std::make_unique<InteractionCommands>(InteractionCommands::Parts{
+      *this, *drawingHost_, *drawingInput_, *commands_, [this](std::string_view dialog, MsgId standard) {
+        const std::string& named = DialogCaption(dialog);
+        return QStringFromSjis(named.empty() ? MessageText(standard) : named);
+      }});
+  connect(commands_->Menu("OptionMenu"), &QMenu::aboutToShow, this,
+          [this] { interactionCommands_->EnableRulerProperties(); });
 
-void OsmetMainWindow::RegisterViewCommands() {
-  for (const ViewItem& item : kViewItems) Handle(item.menuItem, [this, view = item.view] { ApplyView(view); });
-  Handle("ByougaShow", [this] { SwitchScreen(); });
-}
+  documentCommands_->Register(registry_);
+  editCommands_->Register(registry_);
+  runCommands_->Register(registry_);
+  drawingCommands_->Register(registry_);
+  formatCommands_->Register(registry_);
+  interactionCommands_->Register(registry_);
+  registry_.Register("FileExit", [this] { close(); });
+  registry_.Register("LineNo", [this] { editor_->SetLineNumbersVisible(commands_->IsChecked("LineNo")); });
+  registry_.Register("Version", [this] { ShowAboutBox(); });
+  registry_.Register("ByougaShow", [this] { SwitchScreen(); });
 
-void OsmetMainWindow::ApplyView(ViewKind view) {
-  const ViewControls controls = ViewControlsOf(view);
-  for (const ViewItem& item : kViewItems) {
-    if (item.view == controls.checkedItem) commands_->SetChecked(item.menuItem, true);
+  // Every item is in its menu; those without an action yet are disabled.
+  for (const Command& command : AllCommands()) {
+    if (command.name.empty() || command.Has(kSeparator) || !ChildrenOf(command).empty()) continue;
+    const std::string_view runs = command.runs.empty() ? command.name : command.runs;
+    if (!registry_.Has(runs)) commands_->SetEnabled(command.name, false);
   }
-  for (std::size_t button = 0; button < controls.buttonDown.size(); ++button) {
-    QToolButton* tool = toolBar_->Button(kViewItems[button].button);
-    tool->setChecked(controls.buttonDown[button]);
-    tool->setVisible(controls.buttonsVisible);
-  }
-  SetCommandEnabled("ByougaRotate", controls.rotateEnabled);
-  if (drawingPanel_ != nullptr) drawingPanel_->ShowView(view);
 }
 
 void OsmetMainWindow::SwitchScreen() {

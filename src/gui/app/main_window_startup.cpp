@@ -21,6 +21,8 @@
 #include "gui/app/panel_host.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
+#include "gui/app/drawing_commands.h"
+#include "gui/run/run_commands.h"
 #include "gui/run/window_run.h"
 #include "sim/view_select.h"
 
@@ -63,6 +65,7 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
         history_ = &bench_.History();
         document_ = &bench_.Document();
         MakeRunParts();
+        RegisterFeatureCommands();
       })) {
     return StartOutcome::Terminate;
   }
@@ -75,8 +78,8 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
       {"DNC_Path", options.Dnc_Path()}, {"ResultMode", options.ResultMode()},
   };
   for (const auto& [name, checked] : switches) commands_->SetChecked(name, checked);
-  ApplyRunSwitches();
-  ApplyView(ViewOfOption(bench_.Op().Options().BView()));
+  runCommands_->ApplySwitches();
+  drawingCommands_->ShowView(ViewOfOption(bench_.Op().Options().BView()));
   if (FileExists(history_->File())) Guarded([this] { history_->Load(); });
   OpenStartDocument(arguments.document);
   if (bench_.Op().Options().EditOpen()) SwitchScreen();

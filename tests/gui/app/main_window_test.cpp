@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
+#include "app/commands.h"
 #include "app/startup.h"
 #include "base/atomic_file.h"
 #include "base/cp932.h"
@@ -298,6 +300,32 @@ TEST_F(MainWindowTest, ItemsWithoutAnActionYetArePresentAndDisabled) {
                            "ByougaShow", "NextPro", "FileExit", "Version", "DrawRewind", "ByougaZoomBox"}) {
     EXPECT_TRUE(commands.IsEnabled(name)) << name;
   }
+}
+
+TEST_F(MainWindowTest, EveryEnabledItemHasTheHandlerItsFeatureRegistered) {
+  WriteDefaults();
+  ASSERT_EQ(Start({WriteDocument()}), OsmetMainWindow::StartOutcome::Running);
+  const CommandActions& commands = Window().Commands();
+  const CommandRegistry& handlers = Window().Handlers();
+  EXPECT_GT(handlers.Count(), 80u);
+  for (const Command& command : AllCommands()) {
+    if (command.name.empty() || command.Has(kSeparator) || !ChildrenOf(command).empty()) continue;
+    if (!commands.IsEnabled(command.name)) continue;
+    const std::string_view runs = command.runs.empty() ? command.name : command.runs;
+    EXPECT_TRUE(handlers.Has(runs)) << command.name;
+  }
+}
+
+TEST(CommandRegistryTest, TakesOnlyNamesOfTheCommandTableAndEachOnce) {
+  CommandRegistry registry;
+  int runs = 0;
+  registry.Register("FileNew", [&runs] { ++runs; });
+  EXPECT_THROW(registry.Register("FileNew", [] {}), std::logic_error);
+  EXPECT_THROW(registry.Register("NoSuchItem", [] {}), std::logic_error);
+  ASSERT_NE(registry.Find("FileNew"), nullptr);
+  (*registry.Find("FileNew"))();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(registry.Find("FileOpen"), nullptr);
 }
 
 }  // namespace
