@@ -18,7 +18,7 @@ bool DocumentProgramSource::TakeFromEditor() {
 void DocumentProgramSource::FollowEditor() {
   FollowDocument();
   const long current = document_.CurrentProgram();
-  shown_ = current < 0 ? 0 : static_cast<std::size_t>(current);
+  Show(current < 0 ? 0 : static_cast<std::size_t>(current));
   selection_ = editor_.Selection();
   topRow_ = editor_.TopRow();
   pending_ = false;
@@ -44,14 +44,22 @@ void DocumentProgramSource::ShowInEditor() {
 void DocumentProgramSource::FollowDocument() {
   const ProgramStore& store = document_.Store();
   if (programs_ && generation_ == store.Generation()) return;
+  shownReader_ = nullptr;
   programs_.reset();
   programs_ = std::make_unique<FilePrograms>(store.WorkingFile(), store.Index().Ranges(store.WorkingSize()));
   generation_ = store.Generation();
 }
 
+void DocumentProgramSource::Show(std::size_t index) {
+  shown_ = index;
+  shownReader_ = nullptr;
+}
+
 const ProgramLineReader& DocumentProgramSource::Shown() const {
+  if (shownReader_ != nullptr) return *shownReader_;
   if (!programs_ || shown_ >= programs_->Count()) throw std::logic_error("DocumentProgramSource: no program is shown");
-  return programs_->Program(shown_);
+  shownReader_ = &programs_->Program(shown_);
+  return *shownReader_;
 }
 
 std::size_t DocumentProgramSource::LineCount() const { return Shown().LineCount(); }
@@ -108,7 +116,7 @@ std::int32_t DocumentProgramSource::ProgramNumber(std::size_t index) const {
 
 bool DocumentProgramSource::ShowProgram(std::size_t index) {
   if (!programs_ || index >= programs_->Count()) return false;
-  shown_ = index;
+  Show(index);
   selection_ = {};
   topRow_ = 0;
   pending_ = true;

@@ -87,7 +87,9 @@ class DocumentProgramSource final : public EditorPort, public RunProgramSource {
  private:
   // Opens the working file again when the document changed it.
   void FollowDocument();
+  // The reader of the program shown, kept at hand: every block asks for it.
   const ProgramLineReader& Shown() const;
+  void Show(std::size_t index);
   void ScrollToCaret();
 
   NcDocument& document_;
@@ -95,6 +97,7 @@ class DocumentProgramSource final : public EditorPort, public RunProgramSource {
   std::unique_ptr<FilePrograms> programs_;
   std::optional<std::uint64_t> generation_;  // of the working file the readers read
   std::size_t shown_ = 0;
+  mutable const ProgramLineReader* shownReader_ = nullptr;
   TextSelection selection_;
   std::size_t topRow_ = 0;
   bool executingLineMode_ = false;
