@@ -1,4 +1,8 @@
 // osmet check: what indexing a document refuses, rewrites or adds, and why.
+// Everything that opens the document without a word in the workbench (a
+// number read shorter than written, lines rewritten, put in front, dropped,
+// reordered, line ends changed) is a warning here; the document is refused
+// only for what the workbench refuses.
 
 #include <algorithm>
 #include <array>
@@ -32,14 +36,27 @@ void ReportRefusal(const IndexResult& result, std::ostream& out) {
   out << FailureReason(result.failure) << '\n' << MessageTextUtf8(MsgId::DocumentFormatError) << '\n';
 }
 
-void ReportProgramNotes(const IndexResult& result, std::ostream& out) {
+constexpr std::string_view kWarning = "warning: ";
+
+// "O:2200" as the program list shows the program.
+std::string ProgramName(const IndexedProgram& program, ProgramDialect dialect) {
+  return ProgramLabel(dialect, EntryNumber(program.entry));
+}
+
+void ReportProgramNotes(const IndexResult& result, ProgramDialect dialect, std::ostream& out) {
   for (const IndexedProgram& program : result.programs) {
+    const std::string written = Utf8(program.original.empty() ? program.entry : program.original);
+    if (program.numberCut) {
+      out << kWarning << "line " << program.line << ": \"" << written
+          << "\": the program number has more digits than the four it is read from: it is "
+          << Utf8(ProgramName(program, dialect)) << '\n';
+    }
     if (program.synthetic) {
-      out << "line " << program.line << ": \"" << Utf8(program.entry)
+      out << kWarning << "line " << program.line << ": \"" << Utf8(program.entry)
           << "\" is put in front: the line after the first \"%\" line is no program-number line\n";
     } else if (!program.original.empty()) {
-      out << "line " << program.line << ": \"" << Utf8(program.original) << "\" is indexed as \"" << Utf8(program.entry)
-          << "\"\n";
+      out << kWarning << "line " << program.line << ": \"" << written << "\" is indexed as \""
+          << Utf8(program.entry) << "\"\n";
     }
   }
   std::vector<const IndexedProgram*> sorted;
@@ -49,7 +66,7 @@ void ReportProgramNotes(const IndexResult& result, std::ostream& out) {
   });
   for (std::size_t i = 1; i < sorted.size(); ++i) {
     if (CompareEntries(sorted[i - 1]->entry, sorted[i]->entry) != 0) continue;
-    out << "line " << sorted[i]->line << ": \"" << Utf8(sorted[i]->entry)
+    out << kWarning << "line " << sorted[i]->line << ": \"" << Utf8(sorted[i]->entry)
         << "\" is another program with the same first line\n";
   }
 }
@@ -57,11 +74,24 @@ void ReportProgramNotes(const IndexResult& result, std::ostream& out) {
 void ReportOrder(const IndexResult& result, std::ostream& out) {
   const std::int64_t head = result.programs.front().offset;
   if (result.NeedsReorder()) {
-    out << "the programs are not in ascending order: they are reordered";
+    out << kWarning << "the programs are not in ascending order: they are reordered";
     if (head > 0) out << ", and the " << head << " bytes before the first program are dropped";
     out << '\n';
   } else if (head > 0) {
-    out << "the " << head << " bytes before the first program belong to no program: kept, never shown\n";
+    out << kWarning << "the " << head << " bytes before the first program belong to no program: kept, never shown\n";
+  }
+}
+
+// What saving writes otherwise than the file holds.
+void ReportLineChanges(const IndexResult& result, std::ostream& out) {
+  if (result.bareLineFeeds > 0) {
+    out << kWarning << result.bareLineFeeds
+        << (result.bareLineFeeds == 1 ? " line does" : " lines do")
+        << " not end with CR LF: the document is written with CR LF\n";
+  }
+  if (result.percentLines > 2) {
+    out << kWarning << result.percentLines
+        << " \"%\" lines: the document is written with one before and one after its programs\n";
   }
 }
 
@@ -75,8 +105,9 @@ int RunCheck(Context& context) {
     context.out << arguments.document << ": cannot be indexed\n";
     return kExitFailure;
   }
-  ReportProgramNotes(result, context.out);
+  ReportProgramNotes(result, arguments.Dialect(), context.out);
   ReportOrder(result, context.out);
+  ReportLineChanges(result, context.out);
   context.out << arguments.document << ": " << result.programs.size()
               << (result.programs.size() == 1 ? " program\n" : " programs\n");
   return kExitOk;

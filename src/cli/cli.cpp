@@ -42,11 +42,12 @@ const std::array kCommands = {
             RunEval},
     Command{"run",
             OSMET_OPTION_ARGUMENTS "[--program N] [--lathe | --view xy|yz|xz|xyz|lathe] [--dat FILE] "
-            "[--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--png FILE] [--size WxH] "
+            "[--skip] [--optional-stop] [--max-blocks N] [--vars LIST] [--path] [--trace] [--png FILE] [--size WxH] "
             "[--straight-path FILE] [--dnc-path FILE] [--plot FILE] [--dxf FILE] DOCUMENT",
-            "run a program as run control does, without a window: its messages, how it ended, the final position, "
-            "the totals and extents; on request the straight and DNC paths, the plot file and the DXF (exit 0 end of "
-            "program, 1 error or Rewind refused, 3 other stop)",
+            "run a program as run control does, without a window: its messages, how it ended and, for a stop, "
+            "where (\"at:\" and \"called from:\" lines), the final position, the totals and extents; on request a "
+            "trace of the blocks, the straight and DNC paths, the plot file and the DXF (exit 0 end of program, 1 "
+            "error or Rewind refused, 3 other stop)",
             RunRun},
     Command{"plot",
             OSMET_OPTION_ARGUMENTS "[--lathe | --view xy|yz|xz|xyz|lathe] [--size WxH] [--path] [--png FILE] "

@@ -61,6 +61,7 @@ const std::vector<FlagRule>& FlagRules() {
        }},
       {"--vars", true, [](RunArguments& a, const std::string& v) { a.variables = ParseVariableList(v); }},
       {"--path", false, [](RunArguments& a, const std::string&) { a.pathRecords = true; }},
+      {"--trace", false, [](RunArguments& a, const std::string&) { a.trace = true; }},
       {"--png", true, [](RunArguments& a, const std::string& v) { a.picture = v; }},
       {"--size", true, [](RunArguments& a, const std::string& v) { std::tie(a.width, a.height) = ParseSize(v); }},
       {"--straight-path", true, [](RunArguments& a, const std::string& v) { a.straightPath = v; }},

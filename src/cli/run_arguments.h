@@ -38,6 +38,7 @@ struct RunArguments {
   std::uint64_t maxBlocks = kDefaultMaxBlocks;
   std::vector<VariableRange> variables;
   bool pathRecords = false;
+  bool trace = false;  // a line per block executed
   std::string picture;  // PNG file; empty: none
   // The files written after the run; empty: none.
   std::string straightPath;

@@ -14,6 +14,7 @@
 #include "cli/run_arguments.h"
 #include "cli/run_console_ui.h"
 #include "cli/run_picture.h"
+#include "cli/run_places.h"
 #include "cli/run_report.h"
 #include "cli/run_scratch.h"
 #include "cli/run_session.h"
@@ -105,6 +106,11 @@ int RunRun(Context& context) {
   HeadlessRun run(arguments, ui, scratch);
   const std::size_t program = ChosenProgram(arguments, run.Document());
   CheckVariables(run, arguments);
+  const RunPlaces places(run.Document(), run.Bench().RunSource());
+  if (arguments.trace) {
+    run.Controller().SetBlockTrace(
+        [&](const BlockPlace& place, std::string_view text) { places.PrintTrace(context.out, place, text); });
+  }
   if (!run.Run(program, SwitchesOf(arguments), arguments.maxBlocks)) {
     context.err << "osmet run: the run could not start\n";
     return kExitFailure;
@@ -114,7 +120,7 @@ int RunRun(Context& context) {
     context.err << "osmet run: stopped at the block limit ("
                 << IntegerText(static_cast<std::int64_t>(arguments.maxBlocks)) << " blocks)\n";
   }
-  PrintRunSummary(context.out, controller, run.Drawing().Extents);
+  PrintRunSummary(context.out, controller, run.Drawing().Extents, places);
   if (!arguments.variables.empty()) {
     NullInterpreterHost host;
     TPCalc calc = VariableReader(run, arguments, host);

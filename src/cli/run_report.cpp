@@ -60,11 +60,15 @@ std::string_view RunEndText(RunEnd end, bool blockLimitReached) {
   return blockLimitReached ? "block limit" : RowOf(end).text;
 }
 
-void PrintRunSummary(std::ostream& out, const RunController& controller, const DrawingExtents& extents) {
+void PrintRunSummary(std::ostream& out, const RunController& controller, const DrawingExtents& extents,
+                     const RunPlaces& places) {
   const MachineState& state = controller.State();
   const RunTotals& totals = state.Totals;
   Line(out, "blocks", IntegerText(static_cast<std::int64_t>(controller.StepsExecuted())));
   Line(out, "end", std::string(RunEndText(controller.LastEnd(), controller.BlockLimitReached())));
+  if (controller.LastEnd() != RunEnd::EndOfProgram && controller.StepsExecuted() > 0) {
+    places.PrintStop(out, controller);
+  }
   Line(out, "work position", Point(state.CurPosMachine - state.WorkOffset - state.LocalOffset));
   Line(out, "machine position", Point(state.CurPosMachine));
   const std::array<std::pair<std::string_view, Real>, 6> totalsRows = {{

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/run_places.h"
 #include "run/run_controller.h"
 #include "sim/path_store.h"
 #include "sim/view_extents.h"
@@ -20,9 +21,12 @@ int RunExitStatus(RunEnd end);
 std::string_view RunEndText(RunEnd end, bool blockLimitReached);
 
 // The summary, one "name: value" line each: blocks executed, how the run
-// ended, the final position in work and machine coordinates, the run totals
-// (lengths in program units, times in minutes) and the path extents.
-void PrintRunSummary(std::ostream& out, const RunController& controller, const DrawingExtents& extents);
+// ended (and, when it did not reach the end of the program, where: the
+// "at:" and "called from:" lines of `places`), the final position in work
+// and machine coordinates, the run totals (lengths in program units, times
+// in minutes) and the path extents.
+void PrintRunSummary(std::ostream& out, const RunController& controller, const DrawingExtents& extents,
+                     const RunPlaces& places);
 
 // The path extents: "extents min: X.. Y.. Z..", "extents max: ...", or
 // "extents: none" when an axis took in no point.

@@ -43,12 +43,31 @@ TEST(CheckCommand, ReportsWhatIndexingChanges) {
   const test::CliResult run = RunCli({"check", document});
   ASSERT_EQ(run.status, kExitOk) << run.err;
   EXPECT_EQ(run.out,
-            "line 2: \"O20(B)\" is indexed as \"O0020(B)\"\n"
-            "line 6: \"O0001\" is put in front: the line after the first \"%\" line is no program-number line\n"
-            "line 7: \"O0010\" is another program with the same first line\n"
-            "the programs are not in ascending order: they are reordered, and the 8 bytes before the first program "
-            "are dropped\n" +
+            "warning: line 2: \"O20(B)\" is indexed as \"O0020(B)\"\n"
+            "warning: line 6: \"O0001\" is put in front: the line after the first \"%\" line is no program-number "
+            "line\n"
+            "warning: line 7: \"O0010\" is another program with the same first line\n"
+            "warning: the programs are not in ascending order: they are reordered, and the 8 bytes before the first "
+            "program are dropped\n" +
                 document + ": 4 programs\n");
+}
+
+TEST(CheckCommand, WarnsOfNumbersReadShorterAndOfChangedLineEnds) {
+  test::TempDir dir;
+  const std::string document =
+      dir.Write("a.nc", "%\nO22002(TWO)\nM99\r\nO 12345\r\nM99\n%\nO0007\r\nM30\r\n%\r\n");
+  const test::CliResult run = RunCli({"check", document});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out,
+            "warning: line 2: \"O22002(TWO)\": the program number has more digits than the four it is read from: it "
+            "is O:2200\n"
+            "warning: line 4: \"O 12345\": the program number has more digits than the four it is read from: it is "
+            "O:0123\n"
+            "warning: line 4: \"O 12345\" is indexed as \"O012345\"\n"
+            "warning: the programs are not in ascending order: they are reordered\n"
+            "warning: 2 lines do not end with CR LF: the document is written with CR LF\n"
+            "warning: 3 \"%\" lines: the document is written with one before and one after its programs\n" +
+                document + ": 3 programs\n");
 }
 
 TEST(CheckCommand, ExitsWithOneWhenTheDocumentCannotBeIndexed) {

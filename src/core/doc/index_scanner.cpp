@@ -68,14 +68,21 @@ void IndexScanner::StartLine(char first) {
 }
 
 void IndexScanner::EndLine() {
-  if (kind_ == LineKind::Text) Emit(lastWasCr_ ? kLineEnd.substr(1) : kLineEnd);
+  if (kind_ == LineKind::Text) {
+    Emit(lastWasCr_ ? kLineEnd.substr(1) : kLineEnd);
+    if (!lastWasCr_) ++result_.bareLineFeeds;
+  }
   if (kind_ == LineKind::Candidate) EndCandidate();
   ++line_;
   atLineStart_ = true;
 }
 
 void IndexScanner::EndCandidate() {
-  if (!candidate_.empty() && candidate_.back() == '\r') candidate_.pop_back();
+  if (!candidate_.empty() && candidate_.back() == '\r') {
+    candidate_.pop_back();
+  } else {
+    ++result_.bareLineFeeds;
+  }
   const bool programLine = IsProgramNumberLine(candidate_, dialect_);
   AfterFirstPercentLine(programLine);
   if (!programLine) {
@@ -88,7 +95,7 @@ void IndexScanner::EndCandidate() {
     Fail(IndexFailure::BadProgramNumber, candidate_);
     return;
   }
-  IndexedProgram program{std::move(numberLine->entry), written_, line_, false, {}};
+  IndexedProgram program{std::move(numberLine->entry), written_, line_, false, {}, numberLine->numberCut};
   if (numberLine->rewritten) program.original = candidate_;
   Emit(program.entry);
   Emit(kLineEnd);

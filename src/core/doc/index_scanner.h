@@ -44,6 +44,7 @@ struct IndexedProgram {
   std::int64_t line = 0;    // 1-based line of the text it came from (the line it stands before, when synthetic)
   bool synthetic = false;   // put in front of the text after the first '%'
   std::string original;     // the line as read, when it was rewritten
+  bool numberCut = false;   // its number has more digits than the four read
 };
 
 struct IndexResult {
@@ -52,6 +53,7 @@ struct IndexResult {
   std::string failureText;               // the refused line (at most kMaxProgramLineBytes bytes)
   std::vector<IndexedProgram> programs;  // in the order of the text
   int percentLines = 0;
+  std::int64_t bareLineFeeds = 0;  // lines that end with LF alone (the copy ends them with CR LF)
   std::int64_t copySize = 0;
 
   bool Ok() const { return failure == IndexFailure::None; }

@@ -40,7 +40,9 @@ std::optional<ProgramNumberLine> ReadProgramNumberLine(std::string_view line) {
   for (; pos < end && IsDigit(static_cast<unsigned char>(line[pos])); ++pos) number = number * 10 + (line[pos] - '0');
   if (number <= 0) return std::nullopt;
 
-  ProgramNumberLine result{number, std::string(line), false};
+  ProgramNumberLine result{number, std::string(line), false, false};
+  result.numberCut = line.size() > kProgramNumberEnd && IsDigit(static_cast<unsigned char>(line[kProgramNumberEnd])) &&
+                     IsDigit(static_cast<unsigned char>(line[kProgramNumberEnd - 1]));
   if (line.size() < kProgramNumberEnd || !AllDigits(line.substr(1, kNumberWidth))) {
     std::string entry(1, line.front());
     entry += FourDigits(number);

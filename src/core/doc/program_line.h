@@ -40,6 +40,7 @@ struct ProgramNumberLine {
   std::int32_t number = 0;
   std::string entry;       // the line, rewritten with four digits when needed
   bool rewritten = false;  // the four characters after the letter were not four digits
+  bool numberCut = false;  // digits go on after the four characters: they are not part of the number
 };
 
 // Reads the number from the four characters after the letter (leading blanks

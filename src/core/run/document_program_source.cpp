@@ -62,6 +62,11 @@ const ProgramLineReader& DocumentProgramSource::Shown() const {
   return *shownReader_;
 }
 
+std::string DocumentProgramSource::ProgramLine(std::size_t program, std::size_t row) const {
+  if (!programs_ || program >= programs_->Count()) throw std::logic_error("DocumentProgramSource: no such program");
+  return programs_->Program(program).Line(row);
+}
+
 std::size_t DocumentProgramSource::LineCount() const { return Shown().LineCount(); }
 
 std::string DocumentProgramSource::Line(std::size_t row) const { return Shown().Line(row); }

@@ -44,6 +44,10 @@ class DocumentProgramSource final : public EditorPort, public RunProgramSource {
   // changed since the editor was last followed or shown.
   void ShowInEditor();
 
+  // Row `row` of program `program` (program-list index) as the run reads
+  // it; IndexError past the end.
+  std::string ProgramLine(std::size_t program, std::size_t row) const;
+
   // ---- EditorPort: the run's program, read only
   std::size_t LineCount() const override;
   std::string Line(std::size_t row) const override;

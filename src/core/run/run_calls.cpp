@@ -2,9 +2,11 @@
 // runs from its first row (or from N(H)); M99 goes back to the caller, runs
 // the called program again while repeats remain, or jumps in the main
 // program.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/messages.h"
 #include "base/numbers.h"
@@ -27,6 +29,17 @@ InterpreterMessage ProgramNotFoundMessage(char programLetter, std::int32_t numbe
 }
 
 }  // namespace
+
+std::vector<BlockPlace> RunController::CallingBlocks() const {
+  std::vector<BlockPlace> callers;
+  const auto depth = static_cast<std::size_t>(std::clamp<std::int32_t>(state_.CallDepth(), 0, static_cast<std::int32_t>(kCallDepthCount) - 1));
+  for (std::size_t level = depth; level >= 1; --level) {
+    const CallFrame& frame = state_.CallStack[level];
+    callers.push_back({static_cast<std::size_t>(std::max(frame.CallerProgram, 0)),
+                       static_cast<std::size_t>(std::max(frame.ReturnLine, 0)), BlockSource::Editor});
+  }
+  return callers;
+}
 
 bool RunController::TransferCalls() {
   if (state_.ProgramControlIs(kControlReturn)) {

@@ -111,27 +111,35 @@ bool RunController::ExecuteNextBlock(bool& motion) {
     return false;
   }
   cycleEntriesLeft_ = 0;
-  lookAheadAt_ = LookAheadAnchor{ports_.Programs.ShownProgram(), CaretRow()};  // buffer strip
+  lastBlock_ = {ports_.Programs.ShownProgram(), CaretRow(), BlockSource::Editor};
+  lookAheadAt_ = LookAheadAnchor{lastBlock_.program, lastBlock_.row};  // buffer strip
+  if (trace_) trace_(lastBlock_, lines_.Line(lastBlock_.row));
   motion = executor_.ExecuteCurrentLine(true, lines_, CaretRow());
   return true;
 }
 
+bool RunController::ExecuteGenerated(BlockSource source, const std::string& text) {
+  lastBlock_.source = source;
+  if (trace_) trace_(lastBlock_, text);
+  return executor_.ExecuteBlock(text, kExecutingPass);
+}
+
 void RunController::ExecuteGeneratedEntry(bool& motion) {
-  motion = executor_.ExecuteBlock(generatedBlocks_[generatedIndex_], kExecutingPass);
+  motion = ExecuteGenerated(BlockSource::ReferenceReturn, generatedBlocks_[generatedIndex_]);
   ++generatedIndex_;
   if (generatedIndex_ >= generatedBlocks_.size()) state_.Flags.GeneratedListRunning = false;
 }
 
 void RunController::ExecuteCycleEntry(bool& motion) {
   cycleEntriesLeft_ = cycleBlocks_.size() - cycleIndex_;
-  motion = executor_.ExecuteBlock(cycleBlocks_[cycleIndex_], kExecutingPass);
+  motion = ExecuteGenerated(BlockSource::CannedCycle, cycleBlocks_[cycleIndex_]);
   state_.MachiningTime += ports_.Ops.Options().KoteiWait() / 60;
   ++cycleIndex_;
   if (cycleIndex_ < cycleBlocks_.size() || state_.ProgramControlIs(kControlError)) return;
   // After the last block of the hole: the repeat block restores the cycle's
   // distance mode and positions the next hole.
   cycleEntriesLeft_ = 0;
-  motion = executor_.ExecuteBlock(CycleRepeatBlock(state_, fields_), kExecutingPass);
+  motion = ExecuteGenerated(BlockSource::CannedCycle, CycleRepeatBlock(state_, fields_));
   state_.Flags.CycleRepeatRunning = false;
   state_.Flags.ModalChanged = false;
 }
@@ -200,7 +208,7 @@ bool RunController::RunCannedCycle() {
 
 void RunController::RunModalCall(bool motion) {
   if (!motion) return;
-  if (const std::optional<std::string> call = TakeModalCall(state_)) executor_.ExecuteBlock(*call, kExecutingPass);
+  if (const std::optional<std::string> call = TakeModalCall(state_)) ExecuteGenerated(BlockSource::ModalCall, *call);
 }
 
 bool RunController::ListActive() const {
