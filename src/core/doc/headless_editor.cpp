@@ -47,8 +47,7 @@ void HeadlessEditor::LoadFile(const std::string& path) {
 }
 
 void HeadlessEditor::Loaded() {
-  selection_ = {};
-  topRow_ = 0;
+  view_.Reset();
   modified_ = false;
 }
 
@@ -78,22 +77,6 @@ void HeadlessEditor::ReplaceLines(std::size_t firstRow, std::size_t count, std::
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstRow), std::make_move_iterator(lines.begin()),
                 std::make_move_iterator(lines.end()));
   modified_ = true;
-}
-
-void HeadlessEditor::SetCaret(TextPosition position) {
-  selection_ = {position, position};
-  ScrollToCaret();
-}
-
-void HeadlessEditor::SetSelection(TextSelection selection) {
-  selection_ = selection;
-  ScrollToCaret();
-}
-
-void HeadlessEditor::ScrollToCaret() {
-  const std::size_t row = selection_.end.row;
-  if (row < topRow_) topRow_ = row;
-  if (row >= topRow_ + kVisibleRows) topRow_ = row - kVisibleRows + 1;
 }
 
 }  // namespace osmet

@@ -15,6 +15,7 @@
 
 #include "doc/editor_port.h"
 #include "doc/program_file_lines.h"
+#include "doc/text_view.h"
 
 namespace osmet {
 
@@ -36,12 +37,12 @@ class HeadlessEditor final : public EditorPort {
   void InsertLine(std::size_t row, std::string line) override;
   void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;
 
-  TextPosition Caret() const override { return selection_.end; }
-  void SetCaret(TextPosition position) override;
-  TextSelection Selection() const override { return selection_; }
-  void SetSelection(TextSelection selection) override;
-  std::size_t TopRow() const override { return topRow_; }
-  void SetTopRow(std::size_t row) override { topRow_ = row; }
+  TextPosition Caret() const override { return view_.Caret(); }
+  void SetCaret(TextPosition position) override { view_.SetCaret(position, kVisibleRows); }
+  TextSelection Selection() const override { return view_.Selection(); }
+  void SetSelection(TextSelection selection) override { view_.SetSelection(selection, kVisibleRows); }
+  std::size_t TopRow() const override { return view_.TopRow(); }
+  void SetTopRow(std::size_t row) override { view_.SetTopRow(row); }
   std::size_t VisibleRows() const override { return kVisibleRows; }
   bool IsModified() const override { return modified_; }
   void SetModified(bool modified) override { modified_ = modified; }
@@ -55,13 +56,11 @@ class HeadlessEditor final : public EditorPort {
   // Reads the loaded file's lines into memory before the first edit.
   void TakeIntoMemory();
   void Loaded();
-  void ScrollToCaret();
 
   std::string copyFile_;
   std::unique_ptr<FilePrograms> file_;  // the loaded file, until the first edit
   std::vector<std::string> lines_{std::string()};
-  TextSelection selection_;
-  std::size_t topRow_ = 0;
+  TextView view_;
   bool modified_ = false;
 };
 

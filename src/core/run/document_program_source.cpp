@@ -19,8 +19,8 @@ void DocumentProgramSource::FollowEditor() {
   FollowDocument();
   const long current = document_.CurrentProgram();
   Show(current < 0 ? 0 : static_cast<std::size_t>(current));
-  selection_ = editor_.Selection();
-  topRow_ = editor_.TopRow();
+  view_.SetSelection(editor_.Selection(), editor_.VisibleRows());
+  view_.SetTopRow(editor_.TopRow());
   pending_ = false;
 }
 
@@ -32,8 +32,8 @@ void DocumentProgramSource::ShowInEditor() {
   }
   {
     EditorBatch batch(editor_);
-    editor_.SetSelection(selection_);
-    editor_.SetTopRow(topRow_);
+    editor_.SetSelection(view_.Selection());
+    editor_.SetTopRow(view_.TopRow());
   }
   if (executingLineModeShown_ != executingLineMode_) {
     editor_.SetExecutingLineMode(executingLineMode_);
@@ -87,27 +87,6 @@ void DocumentProgramSource::ReplaceLines(std::size_t, std::size_t, std::vector<s
   throw std::logic_error("DocumentProgramSource: a run does not edit its program");
 }
 
-void DocumentProgramSource::SetCaret(TextPosition position) {
-  selection_ = {position, position};
-  pending_ = true;
-  ScrollToCaret();
-}
-
-void DocumentProgramSource::SetSelection(TextSelection selection) {
-  selection_ = selection;
-  pending_ = true;
-  ScrollToCaret();
-}
-
-// An editor keeps its caret in view: a caret above the top row or below the
-// last visible row scrolls it.
-void DocumentProgramSource::ScrollToCaret() {
-  const std::size_t row = selection_.end.row;
-  const std::size_t visible = editor_.VisibleRows() > 0 ? editor_.VisibleRows() : 1;
-  if (row < topRow_) topRow_ = row;
-  if (row >= topRow_ + visible) topRow_ = row - visible + 1;
-}
-
 std::optional<std::size_t> DocumentProgramSource::FindProgram(std::int32_t number) const {
   const NumberLookup lookup = document_.Index().FindNumber(number);
   if (!lookup.found) return std::nullopt;
@@ -122,8 +101,7 @@ std::int32_t DocumentProgramSource::ProgramNumber(std::size_t index) const {
 bool DocumentProgramSource::ShowProgram(std::size_t index) {
   if (!programs_ || index >= programs_->Count()) return false;
   Show(index);
-  selection_ = {};
-  topRow_ = 0;
+  view_.Reset();
   pending_ = true;
   return true;
 }

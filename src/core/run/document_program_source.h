@@ -22,6 +22,7 @@
 #include "doc/editor_port.h"
 #include "doc/nc_document.h"
 #include "doc/program_file_lines.h"
+#include "doc/text_view.h"
 #include "run/run_ports.h"
 
 namespace osmet {
@@ -57,13 +58,19 @@ class DocumentProgramSource final : public EditorPort, public RunProgramSource {
   void InsertLine(std::size_t row, std::string line) override;
   void ReplaceLines(std::size_t firstRow, std::size_t count, std::vector<std::string> lines) override;
 
-  TextPosition Caret() const override { return selection_.end; }
-  void SetCaret(TextPosition position) override;
-  TextSelection Selection() const override { return selection_; }
-  void SetSelection(TextSelection selection) override;
-  std::size_t TopRow() const override { return topRow_; }
+  TextPosition Caret() const override { return view_.Caret(); }
+  void SetCaret(TextPosition position) override {
+    view_.SetCaret(position, VisibleRows());
+    pending_ = true;
+  }
+  TextSelection Selection() const override { return view_.Selection(); }
+  void SetSelection(TextSelection selection) override {
+    view_.SetSelection(selection, VisibleRows());
+    pending_ = true;
+  }
+  std::size_t TopRow() const override { return view_.TopRow(); }
   void SetTopRow(std::size_t row) override {
-    topRow_ = row;
+    view_.SetTopRow(row);
     pending_ = true;
   }
   std::size_t VisibleRows() const override { return editor_.VisibleRows(); }
@@ -94,7 +101,6 @@ class DocumentProgramSource final : public EditorPort, public RunProgramSource {
   // The reader of the program shown, kept at hand: every block asks for it.
   const ProgramLineReader& Shown() const;
   void Show(std::size_t index);
-  void ScrollToCaret();
 
   NcDocument& document_;
   EditorPort& editor_;
@@ -102,8 +108,7 @@ class DocumentProgramSource final : public EditorPort, public RunProgramSource {
   std::optional<std::uint64_t> generation_;  // of the working file the readers read
   std::size_t shown_ = 0;
   mutable const ProgramLineReader* shownReader_ = nullptr;
-  TextSelection selection_;
-  std::size_t topRow_ = 0;
+  TextView view_;
   bool executingLineMode_ = false;
   std::optional<bool> executingLineModeShown_;
   bool pending_ = false;  // the run moved since the editor was followed or shown
