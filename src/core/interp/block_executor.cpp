@@ -142,6 +142,9 @@ TokenResult BlockExecutor::HandleToken(const PreparedToken& token) {
       return TokenResult::Next();
     }
     case TokenKind::AssignedValue:
+      // The "=" makes the block a macro statement, whatever NC words it
+      // holds besides: its modal state is not snapshotted.
+      state_.Flags.MacroStatementBlock[block_.pass] = true;
       if (!executing) return TokenResult::Next();
       calc_.SetVacantResult(token.vacant);
       if (!calc_.Assign(block_.assignTarget, kCalcExecutingMode, token.value)) {

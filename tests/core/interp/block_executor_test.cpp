@@ -220,6 +220,15 @@ TEST(BlockExecutorAssignments, AssignmentIsSeenByLaterWords) {
   EXPECT_FALSE(runner.state.ProgramControlIs(kControlError));
 }
 
+TEST(BlockExecutorAssignments, AnAssignmentMakesTheBlockAMacroStatementThatIsNotSnapshotted) {
+  BlockRunner runner;
+  runner.RunAll({"G1X1.", "G0#1=5", "#2=#4001", "#3=#4201"});
+  EXPECT_NEAR(runner.state.CurrentLocals()[0].value, 5, kTolerance);
+  EXPECT_NEAR(runner.state.CurrentLocals()[1].value, 1, kTolerance) << "the snapshot keeps G1";
+  EXPECT_NEAR(runner.state.CurrentLocals()[2].value, 0, kTolerance) << "the live record holds G0";
+  EXPECT_TRUE(runner.host.errors.empty());
+}
+
 TEST(BlockExecutorLookAhead, LookAheadPassesLeaveTheRunStateUntouched) {
   BlockRunner runner;
   runner.RunAll({"G54G90G0X10.Y5.", "G1F100"});
