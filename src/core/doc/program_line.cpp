@@ -19,19 +19,6 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-ProgramDialect ProgramDialect::FromOptions(const OptionsBlock& options) {
-  const auto letter = static_cast<unsigned char>(options.Ono_Adress());
-  return {IsAsciiLetter(letter) ? static_cast<char>(UpperByte(letter)) : ProgramDialect{}.letter};
-}
-
-bool StartsWithProgramLetter(std::string_view line, ProgramDialect dialect) {
-  return !line.empty() && UpperByte(static_cast<unsigned char>(line.front())) == dialect.letter;
-}
-
-bool IsProgramNumberLine(std::string_view line, ProgramDialect dialect) {
-  return StartsWithProgramLetter(line, dialect) && (!dialect.Second() || sjis::Find(line, "/") != sjis::npos);
-}
-
 std::optional<ProgramNumberLine> ReadProgramNumberLine(std::string_view line) {
   const std::size_t end = std::min(line.size(), kProgramNumberEnd);
   std::size_t pos = 1;

@@ -1,39 +1,19 @@
 #pragma once
-// The rules of program-number lines and of the two forms under which a
+// The program-number lines of a document and the two forms under which a
 // program is listed: the index entry (the program's whole first line, e.g.
-// O0012(BRACKET)) and the display entry (O:0012 (BRACKET)).
-//
-// A program-number line starts with the program letter, in either letter
-// case (the editor refuses such lines in either case, and every search for a
-// program ignores case). In the second dialect (letter 'L') the line must
-// also hold a "/"; an L line without one is ordinary text.
+// O0012(BRACKET)) and the display entry (O:0012 (BRACKET)). Which lines are
+// program-number lines is the rule of options/program_dialect.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "options/options_block.h"
+#include "options/program_dialect.h"
 
 namespace osmet {
 
 inline constexpr std::int32_t kMaxProgramNumber = 9999;
-// Letter and four digits.
-inline constexpr std::size_t kProgramNumberEnd = 5;
-
-struct ProgramDialect {
-  char letter = 'O';
-
-  // The letter of Ono_Adress; 'O' when that is not a single-byte letter.
-  static ProgramDialect FromOptions(const OptionsBlock& options);
-  // Program-number lines carry a "/" (letter 'L').
-  bool Second() const { return letter == 'L'; }
-  // Column of the caret just behind the program number.
-  std::size_t NumberEndColumn() const { return Second() ? kProgramNumberEnd + 1 : kProgramNumberEnd; }
-};
-
-bool StartsWithProgramLetter(std::string_view line, ProgramDialect dialect);
-bool IsProgramNumberLine(std::string_view line, ProgramDialect dialect);
 
 // A program-number line as the index keeps it.
 struct ProgramNumberLine {

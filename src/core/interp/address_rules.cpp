@@ -58,10 +58,15 @@ TokenResult BlockExecutor::HandleWord(const PreparedToken& token) {
   const char letter = token.text.front();
   const std::optional<std::size_t> index = LetterIndex(static_cast<unsigned char>(letter));
   if (!index) return TokenResult::Next();
+  const bool executing = block_.pass == kExecutingPass;
+  // The number of a program-number line is the program's number, whatever
+  // the program letter: never an address word of that letter.
+  if (block_.programNumberLine && block_.tokenIndex == 0) {
+    return executing ? ProgramNumberWord(token.value) : TokenResult::Next();
+  }
   state_.LetterValues[*index] = token.value;
   state_.LetterVacant[*index] = false;
   state_.LetterHasPoint[*index] = token.hasPoint;
-  const bool executing = block_.pass == kExecutingPass;
   if (executing && block_.callArgumentMode) return MacroArgument(*index, token);
   if (HasLetterAt(token.text, 1)) return TokenResult::Next();
 
@@ -95,8 +100,7 @@ TokenResult BlockExecutor::HandleWord(const PreparedToken& token) {
       state_.ModalRecord[kWordN] = value;
       return TokenResult::Next();
     case 'O':
-      state_.ModalRecord[kWordO] = value;
-      return TokenResult::Next();
+      return ProgramNumberWord(value);
     case 'P':
       return PWord(value);
     case 'S':
@@ -115,6 +119,11 @@ TokenResult BlockExecutor::HandleWord(const PreparedToken& token) {
     default:
       return OtherWord(*index, token);
   }
+}
+
+TokenResult BlockExecutor::ProgramNumberWord(Real value) {
+  state_.ModalRecord[kWordO] = value;
+  return TokenResult::Next();
 }
 
 TokenResult BlockExecutor::OtherWord(std::size_t letter, const PreparedToken& token) {

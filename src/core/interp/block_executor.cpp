@@ -21,6 +21,12 @@ bool IsDrawOffsetComment(std::string_view text) {
          sjis::UpperAscii(text.substr(0, kDrawOffsetComment.size())) == kDrawOffsetComment;
 }
 
+// In the second dialect the "/" ends the program number of a program-number
+// line ("L0012/BRACKET"): the title after it is no part of the block.
+std::string_view ProgramNumberPart(std::string_view line, ProgramDialect dialect) {
+  return dialect.Second() ? line.substr(0, sjis::Find(line, "/")) : line;
+}
+
 }  // namespace
 
 BlockExecutor::BlockExecutor(MachineState& state, RunFields& fields, PersistentStore& store, TOsmetOp& ops,
@@ -55,12 +61,16 @@ bool BlockExecutor::RunBlock(std::string_view text, std::size_t pass) {
   if (block.empty()) return false;
 
   const LexerSettings settings = LexerSettingsFrom(ops_.Options());
-  BlockOutcome outcome = TokenizeInto(block, settings, ReportingForPass(pass), fields_.Tokens);
+  const bool programNumberLine = IsProgramNumberLine(block, settings.dialect);
+  BlockOutcome outcome =
+      TokenizeInto(programNumberLine ? ProgramNumberPart(block, settings.dialect) : std::string_view(block), settings,
+                   ReportingForPass(pass), fields_.Tokens);
   BeginBlock(state_, fields_, pass);
   calc_.ClearLastVariable();
   fields_.DisplayWords.clear();
   block_ = Scratch{};
   block_.pass = pass;
+  block_.programNumberLine = programNumberLine;
   if (pass == kExecutingPass) {
     state_.PreBlockRecord = state_.ModalRecord;
     // Arc words count for the straight-move check of their own block only.

@@ -60,6 +60,7 @@ class BlockExecutor {
     std::size_t tokenIndex = 0;             // index in fields_.Tokens of the token being handled
     bool callArgumentMode = false;          // the rest of the block supplies macro-call arguments
     bool specialCallMade = false;           // a special code turned the block into a call
+    bool programNumberLine = false;         // the block is the first line of a program
   };
 
   bool RunBlock(std::string_view text, std::size_t pass);
@@ -81,6 +82,7 @@ class BlockExecutor {
   TokenResult AxisWord(std::size_t axis, const PreparedToken& token);
   TokenResult LatheIncrementalWord(std::size_t axis, const PreparedToken& token);
   TokenResult OtherWord(std::size_t letter, const PreparedToken& token);
+  TokenResult ProgramNumberWord(Real value);
   void ReferenceReturnWord(std::size_t axis, Real value, bool incremental);
   std::optional<Vec3> ReferencePoint(std::int32_t code) const;
   void ApplyG(std::int32_t code);

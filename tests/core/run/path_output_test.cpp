@@ -236,6 +236,41 @@ TEST(PathOutputTest, BlocksWithoutALine) {
   });
 }
 
+// The first line of a program (a subprogram's, reached with a cycle in
+// force) is its program number: it adds no line to either path, and in the
+// second dialect its number is never an L word (a repeat count) nor its
+// title a block.
+TEST(PathOutputTest, ProgramNumberLinesWriteNothingInEitherDialect) {
+  const struct {
+    char letter;
+    const char* first;
+    const char* second;
+  } dialects[] = {{'O', "O0002(PART A)", "O0003"}, {'L', "L0002/PART A", "L0003/"}};
+  for (const auto& d : dialects) {
+    struct Outcome {
+      Lines straight;
+      Lines dnc;
+      Vec3 position;
+      Real programNumber;
+    };
+    const auto run = [&](std::initializer_list<const char*> blocks) {
+      test::PathRunner runner;
+      runner.ops.Options().SetOno_Adress(d.letter);
+      runner.Rewind();
+      for (const char* block : blocks) runner.Run({block});
+      EXPECT_TRUE(runner.errors.empty()) << d.first << ": " << (runner.errors.empty() ? "" : runner.errors[0]);
+      return Outcome{runner.Lines(PathKind::Straight), runner.Lines(PathKind::Dnc), runner.state.EndPosMachine,
+                     runner.state.ModalRecord[kWordO]};
+    };
+    const Outcome with = run({"G91 G81 X10. R-1. Z-2. F100", d.first, "X10.", "G80", d.second, "G0 X1."});
+    const Outcome without = run({"G91 G81 X10. R-1. Z-2. F100", "X10.", "G80", "G0 X1."});
+    EXPECT_EQ(with.straight, without.straight) << d.first;
+    EXPECT_EQ(with.dnc, without.dnc) << d.first;
+    EXPECT_EQ(with.position, without.position) << d.first;
+    EXPECT_EQ(with.programNumber, 3) << d.first << ": #4315 reads the program number";
+  }
+}
+
 TEST(PathOutputTest, BlockThatFailsWritesNoLine) {
   test::PathRunner runner;
   runner.Run({"G0 X1.", "G1 X1.2.3 F100", "G0 G100 X3."});

@@ -224,6 +224,18 @@ TEST(RunControl, SubprogramRunsThreeTimesAndReturnsAfterTheCall) {
   EXPECT_EQ(run.controller.State().CallDepth(), 0);
 }
 
+TEST(RunControl, SecondDialectProgramsRunFromTheirProgramNumberLines) {
+  RunFixture run;
+  run.ops.Options().SetOno_Adress('L');
+  run.AddProgram(1, {"L0001/MAIN", "G91", "M98 P2 L2", "G0 Y5.", "M30"});
+  run.AddProgram(2, {"L0002/SUB A", "G0 X10.", "M99"});
+  EXPECT_EQ(run.RunToRest(), RunEnd::EndOfProgram);
+  ASSERT_EQ(run.ui.shown.size(), 1u) << run.MessagesUtf8()[0];
+  EXPECT_EQ(run.ui.shown[0].text, MessageText(MsgId::RunFinished));
+  EXPECT_EQ(run.Position().x, 20);
+  EXPECT_EQ(run.Position().y, 5);
+}
+
 TEST(RunControl, StepOverACallStopsOnTheRowAfterIt) {
   RunFixture run;
   run.AddProgram(1, {"O0001", "M98 P1000", "G0 Y5.", "M30"});
