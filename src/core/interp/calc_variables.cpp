@@ -18,6 +18,7 @@
 #include "interp/calc_error.h"
 #include "interp/call_stack.h"
 #include "interp/system_variables.h"
+#include "interp/work_offsets.h"
 
 namespace osmet {
 namespace {
@@ -140,18 +141,13 @@ void TPCalc::AssignToolOffset(const ToolOffsetVariable& variable, int mode, Real
 }
 
 // #5201 + 20p .. #5203 + 20p write work offset system p (#5204.. are accepted
-// without effect). When p is the system in force, or the common system 0,
-// the work offset in force follows: system in force + system 0.
+// without effect); the work offset in force follows.
 void TPCalc::AssignWorkOffset(std::int32_t number, Real value) {
   const SystemVariableRef variable = *FindSystemVariable(number);
   if (variable.source != SystemVariableSource::WorkOffsetSystem) return;
   const std::optional<std::size_t> axis = SlotAxis(variable.slot, fields_.MillingMode);
   if (!axis) return;
-  store_.SetWorkOffsetValue(variable.system, *axis, value);
-
-  const auto active = static_cast<std::size_t>(state_.WorkCoordIndex);
-  if (variable.system != 0 && variable.system != active) return;
-  state_.WorkOffset[*axis] = store_.WorkOffsetValue(active, *axis) + store_.WorkOffsetValue(0, *axis);
+  WriteWorkOffset(state_, store_, variable.system, *axis, value);
 }
 
 // #3000 = n, n rounded to 0..999: the macro alarm "ﾏｸﾛｱﾗｰﾑ NO." + n stops the

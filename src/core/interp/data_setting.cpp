@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "interp/block_executor.h"
+#include "interp/work_offsets.h"
 
 namespace osmet {
 namespace {
@@ -56,7 +57,7 @@ std::optional<InterpreterMessage> BlockExecutor::DataSetting() {
       if (state_.LetterVacant[letter]) continue;
       const auto system = static_cast<std::size_t>(*p);
       const Real base = Incremental() ? store_.WorkOffsetValue(system, axis) : 0;
-      store_.SetWorkOffsetValue(system, axis, base + state_.LetterValues[letter]);
+      WriteWorkOffset(state_, store_, system, axis, base + state_.LetterValues[letter]);
     }
     return std::nullopt;
   }

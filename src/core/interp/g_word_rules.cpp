@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "interp/block_executor.h"
 #include "interp/g_code_table.h"
+#include "interp/work_offsets.h"
 
 namespace osmet {
 namespace {
@@ -164,10 +165,7 @@ void BlockExecutor::ApplyG(std::int32_t code) {
 void BlockExecutor::SelectWorkCoordinate(std::int32_t code) {
   state_.ModalRecord[kWorkCoordGroup] = code;
   state_.WorkCoordIndex = code - 53;
-  const auto system = static_cast<std::size_t>(state_.WorkCoordIndex);
-  for (std::size_t axis = 0; axis < 3; ++axis) {
-    state_.WorkOffset[axis] = store_.WorkOffsetValue(system, axis) + store_.WorkOffsetValue(0, axis);
-  }
+  for (std::size_t axis = 0; axis < 3; ++axis) RefreshWorkOffset(state_, store_, axis);
   if (fields_.WorkCoordShown == -1) fields_.WorkCoordShown = -2;
 }
 

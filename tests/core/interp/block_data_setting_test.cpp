@@ -77,6 +77,30 @@ TEST(BlockDataSetting, WorkOffsetsAbsoluteAndIncremental) {
   EXPECT_NEAR(runner.state.EndPosMachine.x, 0, kTolerance);  // never a move
 }
 
+// Writing the system in force (or the common system 0) moves the work
+// offset in force at once, as assigning its #5201.. variable does; another
+// system waits until it is selected.
+TEST(BlockDataSetting, WorkOffsetOfTheSystemInForceAppliesAtOnce) {
+  const struct {
+    std::vector<const char*> blocks;
+    Real expectedX;
+  } cases[] = {
+      {{"G10L2P1X-100."}, -100},
+      {{"#5221=-100."}, -100},
+      {{"G10L2P1X-100.", "G91G10L2P1X10."}, -90},
+      {{"G10L2P0X5.", "G10L2P1X-100."}, -95},
+      {{"G10L2P2X7."}, 0},
+      {{"G55", "G10L2P2X7."}, 7},
+  };
+  for (const auto& c : cases) {
+    BlockRunner runner;
+    for (const char* block : c.blocks) runner.Run(block);
+    EXPECT_NEAR(runner.state.WorkOffset.x, c.expectedX, kTolerance) << c.blocks.back();
+    EXPECT_TRUE(runner.Run("G90G0X1."));
+    EXPECT_NEAR(runner.state.MotionWords[Letter('X')], c.expectedX + 1, kTolerance) << c.blocks.back();
+  }
+}
+
 TEST(BlockDataSetting, LatheL10AndL11WriteRecordPOnly) {
   for (const char* block : {"G10L11P3X0.2Z-0.1R0.4Q3", "G10L10P3X0.2Z-0.1R0.4Q3", "G10L11P3X0.2Z-0.1R0.4Q3."}) {
     BlockRunner runner(false);
