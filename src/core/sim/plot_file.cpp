@@ -51,9 +51,9 @@ bool KnownRecord(std::span<const std::uint8_t, kPathRecordSize> bytes) {
   const std::uint8_t* p = bytes.data();
   const std::int32_t kind = le::ReadI32(p + RecordOffsetOf("Kind"));
   if (kind < path_kind::kToolCircle || kind > path_kind::kArcCcw) return false;
+  // Every record of a run carries the plane in force, whatever its kind.
   const std::int32_t plane = le::ReadI32(p + RecordOffsetOf("Plane"));
-  const bool arc = kind == path_kind::kArcCw || kind == path_kind::kArcCcw;
-  if (arc && (plane < path_plane::kXY || plane > path_plane::kYZ)) return false;
+  if (plane < path_plane::kXY || plane > path_plane::kYZ) return false;
   return std::all_of(std::begin(kRecordRealOffsets), std::end(kRecordRealOffsets),
                      [p](std::size_t offset) { return IsFiniteExt80(p + offset); });
 }

@@ -235,6 +235,9 @@ TEST_F(PlotFileTest, RefusesWhatIsNoPlotFileAndKeepsTheDrawing) {
       {"kind 4", patched(lastRecord, i32(4))},
       {"kind -2", patched(lastRecord, i32(-2))},
       {"an arc in plane 20", patched(lastRecord, i32(path_kind::kArcCw) + i32(20))},
+      {"a rapid in plane 0", patched(lastRecord, i32(path_kind::kRapid) + i32(0))},
+      {"a cutting line in plane 16", patched(lastRecord, i32(path_kind::kCut) + i32(16))},
+      {"a tool circle in plane 20", patched(lastRecord, i32(path_kind::kToolCircle) + i32(20))},
       {"a NaN end point", patched(lastRecord + 8, real(std::numeric_limits<Real>::quiet_NaN()))},
       {"an infinite slope", patched(lastRecord + 68, real(std::numeric_limits<Real>::infinity()))},
       {"an unnormal centre offset", patched(lastRecord + 38, unnormal)},
@@ -255,16 +258,20 @@ TEST_F(PlotFileTest, RefusesWhatIsNoPlotFileAndKeepsTheDrawing) {
   }
 }
 
-TEST_F(PlotFileTest, AStraightRecordOfAnyPlaneIsAccepted) {
-  // Only arcs are drawn in a plane; the start record may carry none.
+TEST_F(PlotFileTest, RecordsOfEveryKindInEveryPlaneAreAccepted) {
   store.Clear();
-  PathRecord start = origin;
-  start.Plane = 0;
-  store.Append(start);
-  SavePlotFile(dir.File("start.lpt"), store, extents);
-  const std::optional<PlotFile> plot = ReadPlotFile(dir.File("start.lpt"));
+  for (const std::int32_t plane : {path_plane::kXY, path_plane::kZX, path_plane::kYZ}) {
+    for (const std::int32_t kind : {path_kind::kToolCircle, path_kind::kRapid, path_kind::kCut}) {
+      PathRecord record = origin;
+      record.Kind = kind;
+      record.Plane = plane;
+      store.Append(record);
+    }
+  }
+  SavePlotFile(dir.File("planes.lpt"), store, extents);
+  const std::optional<PlotFile> plot = ReadPlotFile(dir.File("planes.lpt"));
   ASSERT_TRUE(plot.has_value());
-  EXPECT_EQ(plot->RecordCount(), 1u);
+  EXPECT_EQ(plot->RecordCount(), 9u);
 }
 
 TEST_F(PlotFileTest, OpenGoesByTheExtensionInAnyCase) {
