@@ -260,7 +260,12 @@ void RunController::ActOnControlCode(bool wasActive) {
     default:
       break;
   }
-  if (!DisplaySuppressedNow()) ScrollCaretToSecondRow();
+  if (!DisplaySuppressedNow()) {
+    // A return froze the editor over the switch of program; it follows the
+    // run again before the next block is shown.
+    ports_.View.SetEditorFrozen(false);
+    ScrollCaretToSecondRow();
+  }
   runActive_ = continuousRun_ ? wasActive : state_.Flags.DisplaySuppressed;
   if (!continuousRun_ && !runActive_ && lastEnd_ == RunEnd::None) lastEnd_ = RunEnd::StepDone;
   ports_.View.SetEditorEnabled(!runActive_);

@@ -251,6 +251,28 @@ TEST(RunControl, StepOverACallStopsOnTheRowAfterIt) {
   EXPECT_EQ(run.Position().y, 0);
 }
 
+// A return shows the caller and the editor follows the run again from the
+// next block on, unless the caller's display is suppressed (a library
+// program with Lib_Skip); then it follows once the run leaves the library.
+TEST(RunControl, TheEditorFollowsTheRunAgainAfterAReturn) {
+  for (const bool libSkip : {false, true}) {
+    RunFixture run;
+    run.ops.Options().SetLib_Skip(libSkip);
+    run.AddProgram(1, {"O0001", "M98 P9001", "G0 Y5.", "M30"});
+    run.AddProgram(9001, {"O9001", "M98 P1000", "M99"});
+    run.AddProgram(1000, {"O1000", "G0 X10.", "M99"});
+    ASSERT_TRUE(run.controller.Rewind(RewindKind::ShownProgram));
+    for (int step = 0; step < 7; ++step) run.controller.Trace();  // up to the M99 of O1000
+    EXPECT_EQ(run.programs.shown, 1u) << libSkip;
+    EXPECT_EQ(run.CaretRow(), 2u) << libSkip;
+    EXPECT_EQ(run.view.editorFrozen, libSkip) << libSkip;
+    run.controller.Trace();  // the M99 of O9001
+    EXPECT_EQ(run.programs.shown, 0u) << libSkip;
+    EXPECT_EQ(run.CaretRow(), 2u) << libSkip;
+    EXPECT_FALSE(run.view.editorFrozen) << libSkip;
+  }
+}
+
 TEST(RunControl, CallOfAMissingProgramStopsOnTheCallingRow) {
   RunFixture run;
   run.AddProgram(1, {"O0001", "G0 X1.", "M98 P7777", "M30"});

@@ -68,6 +68,7 @@ class RecordingRunView : public NullRunView {
   void SetRunCommandsEnabled(bool enabled) override { runCommandsEnabled = enabled; }
   void StartWaitTimer(int milliseconds) override { timerIntervals.push_back(milliseconds); }
   void RefreshMonitor() override { ++monitorRefreshes; }
+  void SetEditorFrozen(bool frozen) override { editorFrozen = frozen; }
   void ShowBufferLines(const std::vector<BufferLine>& lines) override {
     bufferLines = lines;
     ++bufferUpdates;
@@ -78,6 +79,7 @@ class RecordingRunView : public NullRunView {
   int bufferUpdates = 0;
   std::vector<int> timerIntervals;
   int monitorRefreshes = 0;
+  bool editorFrozen = false;
 };
 
 // Draws nothing; a scale of 1 pixel per unit decides the arc steps.
