@@ -61,7 +61,8 @@ TEST_F(RunDrawingTest, EachViewRedrawsThePathAndOnlyThe3DViewRotates) {
   EXPECT_GT(CutPixels(), 0);
   ASSERT_TRUE(Window().Invoke("ViewLN"));
   EXPECT_FALSE(Controller().Fields().MillingMode);
-  EXPECT_TRUE(Window().Tools().Button("XYBtn")->isHidden());
+  QApplication::processEvents();
+  EXPECT_FALSE(Window().Tools().Button("XYBtn")->isVisible());
   ASSERT_TRUE(Window().Invoke("ViewXY"));
   EXPECT_TRUE(Controller().Fields().MillingMode);
   EXPECT_EQ(Picture(), xy);

@@ -1,6 +1,5 @@
 #include "gui/app/drawing_commands.h"
 
-#include <QToolButton>
 #include <cstdint>
 #include <string_view>
 
@@ -102,11 +101,7 @@ void DrawingCommands::ShowView(ViewKind view) {
   for (const ViewItem& item : kViewItems) {
     if (item.view == controls.checkedItem) parts_.commands.SetChecked(item.menuItem, true);
   }
-  for (std::size_t button = 0; button < controls.buttonDown.size(); ++button) {
-    QToolButton* tool = parts_.toolBar.Button(kViewItems[button].button);
-    tool->setChecked(controls.buttonDown[button]);
-    tool->setVisible(controls.buttonsVisible);
-  }
+  parts_.toolBar.ShowView(controls);
   parts_.commands.SetEnabled("ByougaRotate", controls.rotateEnabled);
   parts_.panel.ShowView(view);
 }

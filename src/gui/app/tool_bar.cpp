@@ -61,6 +61,9 @@ MainToolBar::MainToolBar(CommandActions& commands, QWidget* parent) : QToolBar(p
     });
     QAction* placed = addWidget(button);
     if (entry.name == "MolvenBtn") molvenButton_ = placed;
+    for (std::size_t view = 0; view < viewButtons_.size(); ++view) {
+      if (entry.name == kViewItems[view].button) viewButtons_[view] = placed;
+    }
     buttons_[std::string(entry.name)] = button;
     if (entry.groupEnd) {
       QAction* separator = addSeparator();
@@ -77,6 +80,13 @@ QToolButton* MainToolBar::Button(std::string_view name) const {
 void MainToolBar::SetMolvenVisible(bool visible) {
   molvenButton_->setVisible(visible);
   molvenSeparator_->setVisible(visible);
+}
+
+void MainToolBar::ShowView(const ViewControls& controls) {
+  for (std::size_t view = 0; view < viewButtons_.size(); ++view) {
+    Button(kViewItems[view].button)->setChecked(controls.buttonDown[view]);
+    viewButtons_[view]->setVisible(controls.buttonsVisible);
+  }
 }
 
 }  // namespace osmet

@@ -16,6 +16,7 @@
 #include "gui/app/command_actions.h"
 #include "gui/app/function_bar.h"
 #include "gui/app/status_bar_widget.h"
+#include "gui/app/tool_bar.h"
 #include "gui/base/qt_text.h"
 #include "gui/editor/nc_editor.h"
 #include "gui/gui_events.h"
@@ -219,6 +220,23 @@ TEST_F(MainWindowTest, ScreenSwitchShowsTheEditorAlone) {
   QApplication::processEvents();
   EXPECT_TRUE(Window().DrawingShown());
   EXPECT_EQ(Window().EditorPanel().width(), width);
+}
+
+TEST_F(MainWindowTest, LatheViewHidesThePlaneViewButtons) {
+  WriteDefaults();
+  ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
+  const char* const buttons[] = {"XYBtn", "YZBtn", "XZBtn", "XYZBtn"};
+  const auto shown = [&](const char* name) { return Window().Tools().Button(name)->isVisible(); };
+  for (const char* name : buttons) EXPECT_TRUE(shown(name)) << name;
+  ASSERT_TRUE(Window().Invoke("ViewLN"));
+  QApplication::processEvents();
+  for (const char* name : buttons) EXPECT_FALSE(shown(name)) << name;
+  ASSERT_TRUE(Window().Invoke("ViewXZ"));
+  QApplication::processEvents();
+  for (const char* name : buttons) {
+    EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(Window().Tools().Button(name)->isChecked(), std::string_view(name) == "XZBtn") << name;
+  }
 }
 
 TEST_F(MainWindowTest, CaptionFileRenamesMenuItemsAndButtons) {
