@@ -55,13 +55,16 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     hooks_.showFunctionKeys(FunctionKeySet::Plain);
     return false;
   }
-  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease) return false;
-  if (!InWindow(watched)) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
   if (type == QEvent::KeyRelease) {
-    hooks_.showFunctionKeys(FunctionKeySet::Plain);
+    // In any window of the application: the modifier of a shortcut is often
+    // let go while the dialog or message box the shortcut opened has the
+    // focus.
+    if (watched->isWidgetType()) hooks_.showFunctionKeys(FunctionKeySet::Plain);
     return false;
   }
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+  if (!InWindow(watched)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
   if (type == QEvent::KeyPress && (IsModifierKey(key->key()) || (key->modifiers() & ~Qt::KeypadModifier) != 0)) {
     hooks_.showFunctionKeys(SetOfModifiers(key->modifiers()));
   }

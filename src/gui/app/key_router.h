@@ -4,7 +4,8 @@
 // (the first in menu order that has it) runs that item when it is enabled and
 // goes no further, so the editor never takes Ctrl+A or Alt+X for itself; the
 // keys of disabled items reach the widget as usual. While Shift, Ctrl or Alt
-// is held the function bar shows the matching set; every key release and
+// is held the function bar shows the matching set; every key release (in
+// the window or in any dialog or message box of the application) and
 // leaving the application bring back the plain set.
 
 #include <QObject>

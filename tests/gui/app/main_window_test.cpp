@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "app/commands.h"
 #include "app/startup.h"
@@ -122,6 +124,26 @@ TEST_F(MainWindowTest, DefaultFunctionBarFollowsTheModifierHeld) {
   // Ctrl pressed while Shift is held: the plain set.
   test::SendKey(EditorWidget(), QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier);
   ExpectBar(bar, FunctionKeySet::Plain, &FunctionRow::plain);
+}
+
+// Ctrl+N asks a question in a box; Ctrl let go while the box has the focus
+// brings back the plain set all the same.
+TEST_F(MainWindowTest, ModifierLetGoInADialogBringsBackThePlainSet) {
+  WriteDefaults();
+  ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
+  const FunctionBar& bar = Window().FunctionKeys();
+  for (const auto& [key, modifier] :
+       {std::pair{Qt::Key_Control, Qt::ControlModifier}, std::pair{Qt::Key_Shift, Qt::ShiftModifier}}) {
+    test::SendKey(EditorWidget(), QEvent::KeyPress, key, Qt::NoModifier);
+    ASSERT_NE(bar.Tag(5), FunctionButtonTag(FunctionKeySet::Plain, 5)) << key;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Osmet"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No,
+                    &Window());
+    box.show();
+    QApplication::processEvents();
+    test::SendKey(box.defaultButton() != nullptr ? static_cast<QWidget*>(box.defaultButton()) : &box,
+                  QEvent::KeyRelease, key, modifier);
+    ExpectBar(bar, FunctionKeySet::Plain, &FunctionRow::plain);
+  }
 }
 
 TEST_F(MainWindowTest, KeyFileMovesProgramListOntoCtrlF5) {
