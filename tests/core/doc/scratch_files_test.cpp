@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "base/cp932.h"
 #include "options/osmet_op.h"
@@ -84,6 +91,61 @@ TEST(InstanceScratch, AloneAgainOnceTheOtherInstanceEnded) {
   { const InstanceScratch earlier(dir.Path()); }
   const InstanceScratch later(dir.Path());
   EXPECT_TRUE(later.Alone());
+}
+
+std::set<std::string> AllNames(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(InstanceLock, TheLastInstanceToEndRemovesBothLockFiles) {
+  test::TempDir dir;
+  const std::set<std::string> lockFiles{std::string(kInstanceLockFile), std::string(kStartLockFile)};
+  {
+    const InstanceScratch first(dir.Path());
+    {
+      const InstanceScratch second(dir.Path());
+      EXPECT_FALSE(second.Alone());
+    }
+    EXPECT_EQ(AllNames(dir.Path()).count(std::string(kInstanceLockFile)), 1u) << "the first still runs";
+    const InstanceScratch third(dir.Path());
+    EXPECT_FALSE(third.Alone());
+  }
+  EXPECT_TRUE(AllNames(dir.Path()).empty());
+  const InstanceScratch later(dir.Path());
+  EXPECT_TRUE(later.Alone());
+  EXPECT_EQ(FileNames(dir.Path()).size(), 9u);
+  for (const std::string& name : lockFiles) EXPECT_TRUE(AllNames(dir.Path()).contains(name)) << name;
+}
+
+// An instance that waited on the start-up lock file while the last one
+// removed it must not start on the removed file: a third instance would
+// take the new file and start at the same time.
+TEST(InstanceLock, AWaiterTakesTheLockFileNowAtThePath) {
+  test::TempDir dir;
+  const std::string startPath = dir.File(std::string(kStartLockFile));
+  const int held = ::open(startPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::promise<void> started;
+  std::promise<void> checked;
+  std::thread waiter([&] {
+    const InstanceLock lock(dir.Path());
+    started.set_value();
+    checked.get_future().wait();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the waiter blocks in its lock
+  ::unlink(startPath.c_str());
+  ::close(held);
+  started.get_future().wait();
+  // Another instance starting now finds the start-up lock taken.
+  const int other = ::open(startPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+  checked.set_value();
+  waiter.join();
 }
 
 TEST(ScratchFolder, TmpDirWhenItIsAFolderElseTheProgramFolder) {
