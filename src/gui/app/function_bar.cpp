@@ -1,6 +1,8 @@
 #include "gui/app/function_bar.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "gui/app/command_actions.h"
 #include "gui/base/qt_fonts.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr const char* kTagProperty = "functionTag";
 constexpr int kBarMargin = 5;
+// The frame and margins of a button around its caption.
+constexpr int kCaptionPadding = 12;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ FunctionBar::FunctionBar(const CommandActions& commands, QWidget* parent) : QWid
   for (int key = 1; key <= keys::kFunctionKeyCount; ++key) {
     auto* button = new QPushButton(this);
     button->setFocusPolicy(Qt::NoFocus);
+    // Equal widths, but never narrower than the longest caption of the key.
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->setObjectName(QStringLiteral("F%1Btn").arg(key));
     connect(button, &QPushButton::clicked, this,
@@ -33,7 +38,28 @@ FunctionBar::FunctionBar(const CommandActions& commands, QWidget* parent) : QWid
 
 void FunctionBar::SetMap(FunctionKeyMap map) {
   map_ = std::move(map);
+  FitCaptions();
   Refresh(FunctionKeySet::Plain);
+}
+
+QString FunctionBar::Caption(FunctionKeySet set, int key) const {
+  const auto& slot = map_.Slot(set, key);
+  if (!slot) return {};
+  return QStringFromSjis(StripHotKeyMarkers(FunctionButtonCaption(commands_.CaptionSjis(*slot))));
+}
+
+// A button keeps its width whichever set it shows, so the bar does not move
+// while a modifier is held.
+void FunctionBar::FitCaptions() {
+  for (int key = 1; key <= keys::kFunctionKeyCount; ++key) {
+    QPushButton* button = buttons_[static_cast<std::size_t>(key - 1)];
+    const QFontMetrics metrics(button->font());
+    int widest = 0;
+    for (const FunctionKeySet set : {FunctionKeySet::Plain, FunctionKeySet::Shift, FunctionKeySet::Ctrl}) {
+      widest = std::max(widest, metrics.horizontalAdvance(Caption(set, key)));
+    }
+    button->setMinimumWidth(widest + kCaptionPadding);
+  }
 }
 
 void FunctionBar::Refresh(FunctionKeySet set) {
@@ -42,14 +68,8 @@ void FunctionBar::Refresh(FunctionKeySet set) {
     QPushButton* button = buttons_[static_cast<std::size_t>(key - 1)];
     const auto& slot = map_.Slot(set, key);
     button->setProperty(kTagProperty, FunctionButtonTag(set, key));
-    if (!slot) {
-      button->setText(QString());
-      button->setEnabled(false);
-      continue;
-    }
-    const std::string caption = StripHotKeyMarkers(FunctionButtonCaption(commands_.CaptionSjis(*slot)));
-    button->setText(QStringFromSjis(caption));
-    button->setEnabled(commands_.IsEnabled(*slot));
+    button->setText(Caption(set, key));
+    button->setEnabled(slot && commands_.IsEnabled(*slot));
   }
 }
 
@@ -62,6 +82,7 @@ void FunctionBar::ApplyOptions(const OptionsBlock& options) {
     button->setFont(font);
     button->setFixedHeight(height);
   }
+  FitCaptions();
   setFixedHeight(height + kBarMargin);
   setVisible(options.FuncShow());
 }

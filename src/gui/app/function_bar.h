@@ -3,7 +3,8 @@
 // show the plain, Shift or Ctrl set of the function-key map. A button shows
 // its item's caption cut before the first "(", is enabled exactly when the
 // item is, and carries the tag of its set and key; clicking it reports the
-// tag.
+// tag. The buttons share the width equally, but none is narrower than the
+// longest caption of its key, so no caption is cut.
 
 #include <QPushButton>
 #include <QWidget>
@@ -41,6 +42,11 @@ class FunctionBar : public QWidget {
   void clicked(int tag);
 
  private:
+  // The caption a key shows in a set; empty for an empty slot.
+  QString Caption(FunctionKeySet set, int key) const;
+  // Each button as wide as the longest caption of its key at least.
+  void FitCaptions();
+
   const CommandActions& commands_;
   FunctionKeyMap map_;
   FunctionKeySet shown_ = FunctionKeySet::Plain;

@@ -56,9 +56,11 @@ OsmetMainWindow::StartOutcome OsmetMainWindow::StartUp() {
   if (!MakeScratchFiles()) return StartOutcome::Terminate;
   if (!parameterFileExisted && MakeMissingParameterFile() == StartOutcome::Terminate) return StartOutcome::Terminate;
 
+  // The function bar's captions, known from step 2 on, set the narrowest the
+  // window may be; the window is placed after it.
+  ApplyOptionsStep2();
   PlaceWindow();
   if (bench_.Op().Options().EditorWidth() <= 0) bench_.Op().Options().SetEditorWidth(StartEditorWidth(0, width()));
-  ApplyOptionsStep2();
 
   if (!Guarded([this] {
         bench_.MakeDocument({*editor_, ui_, fileTimes_, *this});

@@ -1,9 +1,28 @@
 #include "gui/app/tool_bar.h"
 
+#include <algorithm>
+
 #include "gui/app/command_actions.h"
 
 namespace osmet {
 namespace {
+
+// A text button only as wide as its caption and a small margin, so that the
+// whole bar fits the window's default width.
+class TextToolButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+  QSize sizeHint() const override {
+    QSize size = QToolButton::sizeHint();
+    size.setWidth(std::min(size.width(), fontMetrics().horizontalAdvance(text()) + kTextMargin));
+    return size;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ private:
+  static constexpr int kTextMargin = 8;
+};
 
 struct ToolButtonEntry {
   std::string_view name;
@@ -43,7 +62,7 @@ MainToolBar::MainToolBar(CommandActions& commands, QWidget* parent) : QToolBar(p
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const ToolButtonEntry& entry : kButtons) {
     QAction* action = commands.Action(entry.command);
-    auto* button = new QToolButton(this);
+    auto* button = new TextToolButton(this);
     button->setObjectName(QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
     button->setText(QString::fromUtf8(entry.face));
     button->setToolTip(QString::fromUtf8(entry.hint));

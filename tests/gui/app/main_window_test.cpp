@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -143,6 +145,34 @@ TEST_F(MainWindowTest, ModifierLetGoInADialogBringsBackThePlainSet) {
     test::SendKey(box.defaultButton() != nullptr ? static_cast<QWidget*>(box.defaultButton()) : &box,
                   QEvent::KeyRelease, key, modifier);
     ExpectBar(bar, FunctionKeySet::Plain, &FunctionRow::plain);
+  }
+}
+
+// At the size the window starts with, every caption of the function bar (in
+// each of its sets) and of the tool bar shows whole.
+TEST_F(MainWindowTest, NoCaptionIsCutAtTheDefaultWindowSize) {
+  WriteDefaults();
+  ASSERT_EQ(Start(), OsmetMainWindow::StartOutcome::Running);
+  QApplication::processEvents();
+  const FunctionBar& bar = Window().FunctionKeys();
+  for (const auto& [key, modifier] : {std::pair{0, Qt::NoModifier}, std::pair{int{Qt::Key_Shift}, Qt::ShiftModifier},
+                                      std::pair{int{Qt::Key_Control}, Qt::ControlModifier}}) {
+    if (key != 0) test::SendKey(EditorWidget(), QEvent::KeyPress, key, Qt::NoModifier);
+    for (int n = 1; n <= 12; ++n) {
+      const QPushButton& button = bar.Button(n);
+      QStyleOptionButton option;
+      option.initFrom(&button);
+      option.text = button.text();
+      const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+      EXPECT_LE(button.fontMetrics().horizontalAdvance(button.text()), contents.width())
+          << button.text().toStdString() << " in a button of " << button.width();
+    }
+    if (key != 0) test::SendKey(EditorWidget(), QEvent::KeyRelease, key, modifier);
+  }
+  for (const char* name : {"FileOpenBtn", "FileSaveBtn", "NCReportBtn", "PrintBtn", "UndoBtn", "RedoBtn", "CutBtn",
+                           "CopyBtn", "PasteBtn", "BackSearchBtn", "ForeSearchBtn", "ProgramListBtn", "ByougaCangeBtn",
+                           "XYBtn", "YZBtn", "XZBtn", "XYZBtn"}) {
+    EXPECT_TRUE(Window().Tools().Button(name)->isVisible()) << name << " is in the tool bar's overflow";
   }
 }
 
