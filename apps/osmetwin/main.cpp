@@ -11,6 +11,7 @@
 #include "gui/base/key_state.h"
 #include "gui/base/qt_process_launcher.h"
 #include "gui/base/qt_text.h"
+#include "gui/base/qt_translations.h"
 #include "gui/base/qt_ui.h"
 #include "gui/base/termination_signals.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("osmetwin"));
   QApplication::setApplicationVersion(QStringLiteral(OSMET_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("osmetwin"));
+  const osmet::QtTranslations translations;
 
   osmet::KeyStateTracker keys;
   osmet::QtUi ui(&keys);
