@@ -167,6 +167,16 @@ TEST_F(RunDrawingTest, ADrawingSavedAsAPlotFileOpensAgainAsTheSamePicture) {
   EXPECT_EQ(CutPixels(), drawn);
 }
 
+TEST_F(RunDrawingTest, TheDrawingDataDialogsStartInTheDocumentsFolder) {
+  StartAndRun();
+  ASSERT_TRUE(Window().Invoke("BFileSave"));
+  ASSERT_TRUE(Window().Invoke("BOpen"));
+  ASSERT_EQ(ui_.saveRequests.size(), 1u);
+  ASSERT_EQ(ui_.openRequests.size(), 1u);
+  EXPECT_EQ(ui_.saveRequests[0].folder, dir_.Path());
+  EXPECT_EQ(ui_.openRequests[0].folder, dir_.Path());
+}
+
 TEST_F(RunDrawingTest, TheFileMenuEnablesSavingOnlyWithTheToolShownAndReloadingOnlyAnExistingFile) {
   Start(kSquare);
   const auto openFileMenu = [this] { Q_EMIT Window().Commands().Menu("FileMenu")->aboutToShow(); };

@@ -81,6 +81,9 @@ class NcDocument {
   // The full path of the file (UTF-8), or "Untitled".
   const std::string& Name() const { return name_; }
   bool IsUntitled() const;
+  // The folder of the file, where the file dialogs start; the program folder
+  // while the document is untitled.
+  std::string DocumentFolder() const;
   bool Modified() const { return modified_; }
   void MarkModified() { modified_ = true; }
   // The file's modification time when it was read or saved; nothing means
@@ -163,7 +166,6 @@ class NcDocument {
   enum class ReadStep { Next, Abort };
 
   std::string NameSjis() const;
-  std::string DocumentFolder() const;
   bool RefuseLine(std::size_t row);
   bool MergeLibrary();
   void ForgetDocument();

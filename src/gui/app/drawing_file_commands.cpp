@@ -10,16 +10,18 @@
 namespace osmet {
 namespace {
 
-FileDialogRequest SaveRequest() {
+FileDialogRequest SaveRequest(std::string folder) {
   FileDialogRequest request;
+  request.folder = std::move(folder);
   request.filterSjis = cp932::FromUtf8("DXFﾌｧｲﾙ(*.dxf)|*.dxf|ﾌﾟﾛｯﾄﾌｧｲﾙ (*.lpt)|*.lpt|すべてのﾌｧｲﾙ (*.*)|*.*");
   request.defaultExtension = "dxf";
   request.overwritePrompt = true;
   return request;
 }
 
-FileDialogRequest OpenRequest() {
+FileDialogRequest OpenRequest(std::string folder) {
   FileDialogRequest request;
+  request.folder = std::move(folder);
   request.filterSjis = cp932::FromUtf8("ﾌﾟﾛｯﾄﾌｧｲﾙ(*lpt)|*lpt|DXFﾌｧｲﾙ(*.dxf)|*.dxf|すべてのﾌｧｲﾙ (*.*)|*.*");
   request.defaultExtension = "lpt";
   return request;
@@ -38,13 +40,13 @@ void Reported(Ui& ui, Operation operation) {
 }  // namespace
 
 void DrawingFileCommands::Save() {
-  const std::optional<std::string> path = ui_.ChooseFileToSave(SaveRequest());
+  const std::optional<std::string> path = ui_.ChooseFileToSave(SaveRequest(documentFolder_()));
   if (!path) return;
   Reported(ui_, [&] { panel_.SaveDrawingTo(*path, programFolder_); });
 }
 
 void DrawingFileCommands::Open() {
-  const std::optional<std::string> path = ui_.ChooseFileToOpen(OpenRequest());
+  const std::optional<std::string> path = ui_.ChooseFileToOpen(OpenRequest(documentFolder_()));
   if (!path) return;
   lastOpened_ = *path;
   Reported(ui_, [&] { panel_.OpenDrawingFrom(*path); });

@@ -19,7 +19,8 @@ namespace osmet {
 
 void OsmetMainWindow::MakeRunParts() {
   drawingPanel_ = std::make_unique<DrawingPanel>(*drawing_, bench_.Op(), ui_, bench_.Drawing());
-  drawingFiles_ = std::make_unique<DrawingFileCommands>(*drawingPanel_, ui_, environment_.programFolder);
+  drawingFiles_ = std::make_unique<DrawingFileCommands>(*drawingPanel_, ui_, environment_.programFolder,
+                                                        [this] { return document_->DocumentFolder(); });
   run_ = std::make_unique<WindowRun>(WindowRun::Parts{
       bench_,
       ui_,

@@ -84,8 +84,8 @@ QString FilterLine(QString caption, const QString& patterns) {
 }
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                         QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, QStringFromSjis(request.titleSjis), QStringFromPath(request.folder));
+                                         QFileDialog::AcceptMode mode, FileDialogFolders& folders) {
+  QFileDialog dialog(parent, QStringFromSjis(request.titleSjis), QStringFromPath(folders.StartFolder(request.folder)));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(QtFileFilter(request.filterSjis).split('\n', Qt::SkipEmptyParts));
@@ -93,7 +93,9 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
   if (!request.fileName.empty()) dialog.selectFile(QStringFromPath(request.fileName));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathFromQString(dialog.selectedFiles().front());
+  std::string chosen = PathFromQString(dialog.selectedFiles().front());
+  folders.Chosen(request.folder, chosen);
+  return chosen;
 }
 
 }  // namespace
@@ -194,11 +196,11 @@ NumberPromptResult QtUi::AskProgramNumber(const std::string& captionSjis, std::i
 }
 
 std::optional<std::string> QtUi::ChooseFileToOpen(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen, folders_);
 }
 
 std::optional<std::string> QtUi::ChooseFileToSave(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+  return RunFileDialog(parent_, request, QFileDialog::AcceptSave, folders_);
 }
 
 void QtUi::BeginProgress(std::int64_t minimum, std::int64_t maximum) {

@@ -1,13 +1,15 @@
 #pragma once
 // The Ui port with Qt: message boxes with the system's exact texts, the
-// confirmation box and the number prompt, file choosers and a progress
-// window. Every window is modal to the parent given (the main window).
+// confirmation box and the number prompt, file choosers (starting where
+// FileDialogFolders says) and a progress window. Every window is modal to
+// the parent given (the main window).
 
 #include <QPointer>
 #include <QProgressDialog>
 #include <QWidget>
 
 #include "base/ui.h"
+#include "gui/base/file_dialog_folders.h"
 
 namespace osmet {
 
@@ -36,6 +38,7 @@ class QtUi : public Ui {
   const KeyStateTracker* keys_;
   QPointer<QProgressDialog> progress_;
   std::int64_t progressMinimum_ = 0;
+  FileDialogFolders folders_;
 };
 
 // The file-dialog filter of the core ("caption|patterns|caption|patterns",
