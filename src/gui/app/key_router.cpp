@@ -51,7 +51,11 @@ bool KeyRouter::InWindow(QObject* watched) const {
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::ApplicationDeactivate) {
+  // A modal dialog or message box takes the keys from the window: a release
+  // meant for the window (often the modifier of the shortcut that opened the
+  // box) never reaches it then.
+  const bool windowBlocked = (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) && watched == window_;
+  if (type == QEvent::ApplicationDeactivate || windowBlocked) {
     hooks_.showFunctionKeys(FunctionKeySet::Plain);
     return false;
   }

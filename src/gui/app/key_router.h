@@ -5,8 +5,9 @@
 // goes no further, so the editor never takes Ctrl+A or Alt+X for itself; the
 // keys of disabled items reach the widget as usual. While Shift, Ctrl or Alt
 // is held the function bar shows the matching set; every key release (in
-// the window or in any dialog or message box of the application) and
-// leaving the application bring back the plain set.
+// the window or in any dialog or message box of the application), a modal
+// dialog or message box taking the keys from the window, and leaving the
+// application bring back the plain set.
 
 #include <QObject>
 #include <QPointer>

@@ -146,6 +146,16 @@ TEST_F(MainWindowTest, ModifierLetGoInADialogBringsBackThePlainSet) {
                   QEvent::KeyRelease, key, modifier);
     ExpectBar(bar, FunctionKeySet::Plain, &FunctionRow::plain);
   }
+  // A modal box takes the keys from the window: the release may never
+  // reach any widget of the application.
+  test::SendKey(EditorWidget(), QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+  ASSERT_NE(bar.Tag(5), FunctionButtonTag(FunctionKeySet::Plain, 5));
+  QMessageBox modal(QMessageBox::Question, QStringLiteral("Osmet"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No, &Window());
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  QApplication::processEvents();
+  ExpectBar(bar, FunctionKeySet::Plain, &FunctionRow::plain);
 }
 
 // At the size the window starts with, every caption of the function bar (in
