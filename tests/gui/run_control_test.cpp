@@ -183,5 +183,20 @@ TEST_F(RunWindowTest, StepRunsOverASubprogramCall) {
   EXPECT_EQ(Editor().Caret().row, 3u);
 }
 
+// F7 through a call and its return: the editor shows the caller at the
+// row after the call and paints again from the next block on.
+TEST_F(RunWindowTest, AfterAReturnTheEditorShowsTheCallerAndFollowsTheRun) {
+  Start({"O0004", "M98P0005", "G01X10.F100", "M30", "O0005", "Y10.", "M99"});
+  Press(Qt::Key_F9);
+  for (int block = 0; block < 5; ++block) Press(Qt::Key_F7);  // to the M99 of O0005
+  QApplication::processEvents();
+  EXPECT_EQ(Editor().Line(0), "O0004");
+  EXPECT_EQ(Editor().Caret().row, 2u);
+  EXPECT_TRUE(Editor().updatesEnabled());
+  Press(Qt::Key_F7);
+  EXPECT_EQ(Editor().Caret().row, 3u);
+  EXPECT_TRUE(Editor().updatesEnabled());
+}
+
 }  // namespace
 }  // namespace osmet
