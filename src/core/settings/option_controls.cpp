@@ -160,24 +160,6 @@ constexpr std::array kControls = {
     OptionControl{"Color_RaverBand", P::Colours, "ﾊﾞｯﾌｧ", "ﾗﾊﾞｰﾊﾞﾝﾄﾞ"},
 };
 
-constexpr bool EveryControlHasOneField() {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (FindField(kOptionFields, kControls[i].option) == nullptr) return false;
-    for (std::size_t j = i + 1; j < kControls.size(); ++j) {
-      if (kControls[i].option == kControls[j].option) return false;
-    }
-    const std::string_view enabling = kControls[i].enabledBy;
-    if (!enabling.empty()) {
-      const FieldDescriptor* flag = FindField(kOptionFields, enabling);
-      if (flag == nullptr || flag->Type != FieldType::Bool) return false;
-    }
-  }
-  return true;
-}
-
-static_assert(EveryControlHasOneField(),
-              "every control edits an option of the field table, no two the same, enabled by a flag");
-
 }  // namespace
 
 std::string SettingsPageCaption(SettingsPage page) {

@@ -46,6 +46,7 @@ TEST(OptionControlsTest, EveryControlReachesExactlyItsOwnField) {
   std::set<std::string_view> fields;
   for (const OptionControl& control : OptionControls()) {
     SCOPED_TRACE(std::string(control.option));
+    ASSERT_NE(FindField(kOptionFields, control.option), nullptr);
     EXPECT_TRUE(fields.insert(FieldOf(control).Name).second);
     OptionsBlock options = SettingsDefaultOptions();
     const OptionsBlock before = options;
@@ -170,6 +171,13 @@ TEST(OptionControlsTest, DependantsNameTheirFlag) {
   EXPECT_EQ(FindOptionControl("NormalCursor")->enabledBy, "NoMouse");
   EXPECT_EQ(FindOptionControl("ShiftCursor")->enabledBy, "NoMouse");
   EXPECT_EQ(FindOptionControl("BackUpDir")->enabledBy, "BackUp");
+  for (const OptionControl& control : OptionControls()) {
+    if (control.enabledBy.empty()) continue;
+    SCOPED_TRACE(std::string(control.option));
+    const FieldDescriptor* flag = FindField(kOptionFields, control.enabledBy);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->Type, FieldType::Bool);
+  }
 }
 
 }  // namespace
