@@ -94,6 +94,8 @@ TokenResult BlockExecutor::HandleWord(const PreparedToken& token) {
     case 'K':
     case 'R':
       return ArcWord(*index, value);
+    case 'L':
+      return LWord(value);
     case 'M':
       return MWord(value);
     case 'N':
@@ -188,6 +190,14 @@ TokenResult BlockExecutor::PWord(Real value) {
   }
   state_.WordTable[Letter('P')] = value;
   if (!state_.ProgramControlIs(kControlCall) && !state_.ProgramControlIs(kControlReturn)) DisplayWhole('P', value);
+  return TokenResult::Next();
+}
+
+// A repeat count (M98, a canned cycle) or the data kind of G10: shown, as a
+// whole number, only in a G10 block.
+TokenResult BlockExecutor::LWord(Real value) {
+  state_.WordTable[Letter('L')] = value;
+  if (OneShot() == 10) DisplayWhole('L', value);
   return TokenResult::Next();
 }
 

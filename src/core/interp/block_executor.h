@@ -77,6 +77,7 @@ class BlockExecutor {
   TokenResult ArcWord(std::size_t letter, Real value);
   TokenResult MWord(Real value);
   TokenResult PWord(Real value);
+  TokenResult LWord(Real value);
   TokenResult SWord(Real value);
   TokenResult TWord(Real value);
   TokenResult AxisWord(std::size_t axis, const PreparedToken& token);

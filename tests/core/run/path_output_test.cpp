@@ -278,6 +278,14 @@ TEST(PathOutputTest, BlockThatFailsWritesNoLine) {
   EXPECT_EQ(runner.Lines(), (Lines{"G0X1."}));
 }
 
+TEST(PathOutputTest, AnLWordIsWrittenOnlyInAG10Block) {
+  // The repeat count of a call is not part of the unrolled program; the data
+  // kind of G10 is, as a whole number.
+  test::PathRunner runner;
+  runner.Run({"G10 L2 P1 X5.", "S100 L2"});
+  EXPECT_EQ(runner.Lines(), (Lines{"G10L2P1X5.", "S100"}));
+}
+
 TEST(PathOutputTest, OffsetAssignmentsBecomeG10Lines) {
   test::PathRunner runner;
   runner.Run({"#2001=5.0", "G91", "#2001=7.5", "#2201=1."});
