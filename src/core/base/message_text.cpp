@@ -1,4 +1,4 @@
-#include "doc/message_text.h"
+#include "base/message_text.h"
 
 namespace osmet {
 
