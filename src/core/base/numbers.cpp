@@ -183,6 +183,14 @@ std::optional<std::int32_t> FitInt32(Real integral) {
   return static_cast<std::int32_t>(integral);
 }
 
+std::optional<std::int64_t> FitInt64(Real integral) {
+  // -2^63 and 2^63 are exact in an extended real; 2^63 itself does not fit.
+  constexpr Real kLow = -9223372036854775808.0L;
+  constexpr Real kBeyond = 9223372036854775808.0L;
+  if (!(integral >= kLow && integral < kBeyond)) return std::nullopt;  // NaN fails both tests
+  return static_cast<std::int64_t>(integral);
+}
+
 }  // namespace
 
 LeadingNumber ParseLeadingNumber(std::string_view text) {
@@ -273,5 +281,9 @@ std::optional<std::int32_t> RoundToInt32(Real value) {
 }
 
 std::optional<std::int32_t> TruncToInt32(Real value) { return FitInt32(std::trunc(value)); }
+
+std::optional<std::int64_t> RoundToInt64(Real value) { return FitInt64(std::rint(value)); }
+
+std::optional<std::int64_t> TruncToInt64(Real value) { return FitInt64(std::trunc(value)); }
 
 }  // namespace osmet

@@ -49,6 +49,8 @@ Real RoundHalfEven(Real value);
 // truncation) is not finite or does not fit.
 std::optional<std::int32_t> RoundToInt32(Real value);
 std::optional<std::int32_t> TruncToInt32(Real value);
+std::optional<std::int64_t> RoundToInt64(Real value);
+std::optional<std::int64_t> TruncToInt64(Real value);
 
 constexpr bool InByteRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }

@@ -9,7 +9,22 @@ constexpr unsigned char UpperByte(unsigned char c) {
   return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
 }
 
+constexpr unsigned char LowerByte(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
 unsigned char At(std::string_view text, std::size_t pos) { return static_cast<unsigned char>(text[pos]); }
+
+// Maps every single-byte character through `fold`; double-byte characters
+// stay as they are, even when a trail byte looks like a letter.
+template <typename Fold>
+std::string FoldSingleBytes(std::string_view text, Fold fold) {
+  std::string out(text);
+  for (std::size_t pos = 0; pos < out.size(); pos = NextCharStart(out, pos)) {
+    if (CharLength(out, pos) == 1) out[pos] = static_cast<char>(fold(At(out, pos)));
+  }
+  return out;
+}
 
 // Folds every byte that is a letter a..z, whatever character it belongs to.
 // Only good as a first filter: it makes more bytes equal than a character-
@@ -35,13 +50,9 @@ bool IsCharStart(std::string_view text, std::size_t pos) {
   return starts.IsStart(text, 0, pos);
 }
 
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (std::size_t pos = 0; pos < out.size(); pos = NextCharStart(out, pos)) {
-    if (CharLength(out, pos) == 1) out[pos] = static_cast<char>(UpperByte(At(out, pos)));
-  }
-  return out;
-}
+std::string UpperAscii(std::string_view text) { return FoldSingleBytes(text, UpperByte); }
+
+std::string LowerAscii(std::string_view text) { return FoldSingleBytes(text, LowerByte); }
 
 std::size_t Find(std::string_view text, std::string_view needle, std::size_t from, bool caseSensitive) {
   if (from > text.size()) return npos;

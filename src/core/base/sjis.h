@@ -28,6 +28,8 @@ bool IsCharStart(std::string_view text, std::size_t pos);
 // Upper-cases the single-byte letters a..z; the bytes of double-byte
 // characters are left alone, even when a trail byte looks like a letter.
 std::string UpperAscii(std::string_view text);
+// Lower-cases the single-byte letters A..Z in the same way.
+std::string LowerAscii(std::string_view text);
 
 // First occurrence of needle at or after `from` that begins at a character
 // start of `text`. With caseSensitive false, single-byte letters compare

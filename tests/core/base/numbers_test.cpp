@@ -297,6 +297,36 @@ TEST(RoundingTest, ConversionsToInt32AreRangeChecked) {
   }
 }
 
+TEST(RoundingTest, ConversionsToInt64AreRangeChecked) {
+  struct Case {
+    Real value;
+    std::optional<std::int64_t> rounded;
+    std::optional<std::int64_t> truncated;
+  };
+  constexpr std::int64_t kMax = INT64_MAX;
+  constexpr std::int64_t kMin = INT64_MIN;
+  const Case cases[] = {
+      {2.5L, 2, 2},
+      {-3.5L, -4, -3},
+      {-1.9L, -2, -1},
+      {9223372036854775807.0L, kMax, kMax},
+      {9223372036854775807.5L, std::nullopt, kMax},
+      {9223372036854775808.0L, std::nullopt, std::nullopt},
+      {-9223372036854775808.0L, kMin, kMin},
+      {-9223372036854775807.5L, kMin, kMin + 1},
+      {-9223372036854775809.0L, std::nullopt, std::nullopt},
+      {1e30L, std::nullopt, std::nullopt},
+      {kInf, std::nullopt, std::nullopt},
+      {-kInf, std::nullopt, std::nullopt},
+      {kNaN, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(NumberText(-3, c.value));
+    EXPECT_EQ(RoundToInt64(c.value), c.rounded);
+    EXPECT_EQ(TruncToInt64(c.value), c.truncated);
+  }
+}
+
 TEST(CharacterTest, RangesDigitsAndPrintablesIncludeTheirBounds) {
   EXPECT_TRUE(InByteRange(0x81, 0x81, 0x9F));
   EXPECT_TRUE(InByteRange(0x9F, 0x81, 0x9F));

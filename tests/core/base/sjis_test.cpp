@@ -87,6 +87,20 @@ TEST(SjisTest, UpperAsciiFoldsOnlySingleByteLetters) {
   for (const auto& c : cases) EXPECT_EQ(UpperAscii(c.text), c.expected) << c.text;
 }
 
+TEST(SjisTest, LowerAsciiFoldsOnlySingleByteLetters) {
+  const struct {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"G01 X-1.5", "g01 x-1.5"},
+      {"A" + kA + "B", "a" + kA + "b"},  // the trail byte 'A' of ア stays
+      {kHira + "Z", kHira + "z"},
+      {"A\x83", "a\x83"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LowerAscii(c.text), c.expected) << c.text;
+}
+
 TEST(SjisTest, FindMatchesWholeCharactersOnly) {
   const struct {
     std::string text;
