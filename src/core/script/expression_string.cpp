@@ -1,0 +1,107 @@
+// The string evaluator:
+//   comparison    := concatenation (("=" | "<>" | "<" | "<=" | ">" | ">=")
+//                    concatenation)*, byte-wise, giving the texts "-1" or "0"
+//   concatenation := operand ("+" operand | string literal)*
+//   operand       := "(" expression ")" | primary
+//   primary       := string literal | string variable | string function
+
+#include "script/expression.h"
+#include "script/routine_call.h"
+#include "script/script_cursor.h"
+#include "script/script_error.h"
+#include "script/variable_access.h"
+
+namespace osmet::script {
+namespace {
+
+std::string Truth(bool condition) { return condition ? "-1" : "0"; }
+
+class StringParser {
+ public:
+  StringParser(ScriptRun& run, Range range) : run_(run), cursor_(run.Program(), range) {}
+
+  std::string Whole() {
+    std::string value = Comparison();
+    if (!cursor_.AtEnd()) Fail(MsgId::ScriptSyntaxError, cursor_.Text());
+    return value;
+  }
+
+ private:
+  std::string Comparison() {
+    std::string left = Concatenation();
+    for (;;) {
+      const Word op = cursor_.PeekWord();
+      if (op < Word::Equal || op > Word::GreaterEqual) return left;
+      cursor_.Advance();
+      const std::string right = Concatenation();
+      // std::string compares bytes as unsigned char.
+      const int order = left.compare(right);
+      switch (op) {
+        case Word::Equal: left = Truth(order == 0); break;
+        case Word::NotEqual: left = Truth(order != 0); break;
+        case Word::Less: left = Truth(order < 0); break;
+        case Word::LessEqual: left = Truth(order <= 0); break;
+        case Word::Greater: left = Truth(order > 0); break;
+        default: left = Truth(order >= 0); break;
+      }
+    }
+  }
+
+  std::string Concatenation() {
+    std::string text = Operand();
+    for (;;) {
+      if (cursor_.Accept(Word::Plus)) {
+        text += Operand();
+      } else if (cursor_.PeekKind() == TokenKind::String) {
+        text += Operand();
+      } else {
+        return text;
+      }
+    }
+  }
+
+  std::string Operand() {
+    const std::uint32_t at = cursor_.Position();
+    switch (cursor_.PeekKind()) {
+      case TokenKind::String:
+        cursor_.Advance();
+        return run_.Program().StringAt(at);
+      case TokenKind::Identifier: return Name(at);
+      default:
+        if (cursor_.PeekWord() == Word::LeftParen) return Parenthesised();
+        Fail(MsgId::ScriptSyntaxError, cursor_.Text());
+    }
+  }
+
+  std::string Parenthesised() {
+    const std::uint32_t open = cursor_.Position();
+    const ScriptRun::Nesting nesting(run_, open);
+    const std::uint32_t close = run_.Program().ClosingParenthesis(open);
+    if (close == kNoPartner || close >= cursor_.End()) Fail(MsgId::ScriptRightParenthesisMissing);
+    cursor_.MoveTo(close + 1);
+    return EvaluateString(run_, {open + 1, close});
+  }
+
+  std::string Name(std::uint32_t at) {
+    const NameBinding& names = run_.NamesAt(at);
+    if (const Routine* function = names.function) {
+      if (function->resultType != ScriptType::String) Fail(MsgId::ScriptResultTypeMismatch, cursor_.Text());
+      return CallRoutine(run_, *function, cursor_).text;
+    }
+    if (const Variable* variable = names.variable) {
+      if (variable->value.type != ScriptType::String) Fail(MsgId::ScriptVariableTypeMismatch, cursor_.Text());
+      cursor_.Advance();
+      return ReadString(run_, *variable);
+    }
+    Fail(MsgId::ScriptUndefinedName, cursor_.Text());
+  }
+
+  ScriptRun& run_;
+  Cursor cursor_;
+};
+
+}  // namespace
+
+std::string EvaluateString(ScriptRun& run, Range range) { return StringParser(run, range).Whole(); }
+
+}  // namespace osmet::script

@@ -1,0 +1,4 @@
+begin
+  PrintI(Length('abc');
+end.
+// expect error: 文法エラーです[]
