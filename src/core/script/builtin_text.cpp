@@ -96,16 +96,20 @@ ScriptValue PosRoutine(BuiltinCall& call) {
   return ScriptValue::OfInteger(found == sjis::npos ? 0 : static_cast<std::int64_t>(found) + 1);
 }
 
-ScriptValue StrToIntRoutine(BuiltinCall& call) { return ScriptValue::OfInteger(ReadIntegerText(call.Text(0)).value_or(0)); }
+ScriptValue StrToIntRoutine(BuiltinCall& call) {
+  return ScriptValue::OfInteger(ReadIntegerText(call.Text(0)).value_or(0));
+}
 
 ScriptValue IsDefineRoutine(BuiltinCall& call) {
   const std::string wanted = sjis::UpperAscii(call.Text(0));
   const auto& defines = call.run.Defines();
-  const bool defined =
-      std::any_of(defines.begin(), defines.end(), [&wanted](const std::string& line) { return sjis::UpperAscii(line) == wanted; });
+  const bool defined = std::any_of(defines.begin(), defines.end(),
+                                   [&wanted](const std::string& line) { return sjis::UpperAscii(line) == wanted; });
   return ScriptValue::OfInteger(defined ? kTrue : kFalse);
 }
 
-ScriptValue StrToFloatRoutine(BuiltinCall& call) { return ScriptValue::OfReal(ReadRealText(call.Text(0)).value_or(0.0)); }
+ScriptValue StrToFloatRoutine(BuiltinCall& call) {
+  return ScriptValue::OfReal(ReadRealText(call.Text(0)).value_or(0.0));
+}
 
 }  // namespace osmet::script

@@ -41,12 +41,24 @@ class IntegerParser {
       cursor_.Advance();
       const std::int64_t right = Additive();
       switch (op) {
-        case Word::Equal: left = Truth(left == right); break;
-        case Word::NotEqual: left = Truth(left != right); break;
-        case Word::Less: left = Truth(left < right); break;
-        case Word::LessEqual: left = Truth(left <= right); break;
-        case Word::Greater: left = Truth(left > right); break;
-        default: left = Truth(left >= right); break;
+        case Word::Equal:
+          left = Truth(left == right);
+          break;
+        case Word::NotEqual:
+          left = Truth(left != right);
+          break;
+        case Word::Less:
+          left = Truth(left < right);
+          break;
+        case Word::LessEqual:
+          left = Truth(left <= right);
+          break;
+        case Word::Greater:
+          left = Truth(left > right);
+          break;
+        default:
+          left = Truth(left >= right);
+          break;
       }
     }
   }
@@ -55,11 +67,24 @@ class IntegerParser {
     std::int64_t left = Term();
     for (;;) {
       switch (cursor_.PeekWord()) {
-        case Word::Plus: cursor_.Advance(); left = WrapAdd(left, Term()); break;
-        case Word::Minus: cursor_.Advance(); left = WrapSubtract(left, Term()); break;
-        case Word::Or: cursor_.Advance(); left |= Term(); break;
-        case Word::Xor: cursor_.Advance(); left ^= Term(); break;
-        default: return left;
+        case Word::Plus:
+          cursor_.Advance();
+          left = WrapAdd(left, Term());
+          break;
+        case Word::Minus:
+          cursor_.Advance();
+          left = WrapSubtract(left, Term());
+          break;
+        case Word::Or:
+          cursor_.Advance();
+          left |= Term();
+          break;
+        case Word::Xor:
+          cursor_.Advance();
+          left ^= Term();
+          break;
+        default:
+          return left;
       }
     }
   }
@@ -70,20 +95,40 @@ class IntegerParser {
     if (negate) left = ~left;
     for (;;) {
       switch (cursor_.PeekWord()) {
-        case Word::Star: cursor_.Advance(); left = WrapMultiply(left, Factor()); break;
-        case Word::Div: cursor_.Advance(); left = IntegerDivide(left, Factor()); break;
-        case Word::Mod: cursor_.Advance(); left = IntegerModulo(left, Factor()); break;
-        case Word::And: cursor_.Advance(); left &= Factor(); break;
-        case Word::Shl: cursor_.Advance(); left = ShiftLeft(left, Factor()); break;
-        case Word::Shr: cursor_.Advance(); left = ShiftRight(left, Factor()); break;
-        default: return left;
+        case Word::Star:
+          cursor_.Advance();
+          left = WrapMultiply(left, Factor());
+          break;
+        case Word::Div:
+          cursor_.Advance();
+          left = IntegerDivide(left, Factor());
+          break;
+        case Word::Mod:
+          cursor_.Advance();
+          left = IntegerModulo(left, Factor());
+          break;
+        case Word::And:
+          cursor_.Advance();
+          left &= Factor();
+          break;
+        case Word::Shl:
+          cursor_.Advance();
+          left = ShiftLeft(left, Factor());
+          break;
+        case Word::Shr:
+          cursor_.Advance();
+          left = ShiftRight(left, Factor());
+          break;
+        default:
+          return left;
       }
     }
   }
 
   std::int64_t Factor() {
     switch (cursor_.PeekWord()) {
-      case Word::LeftParen: return Parenthesised();
+      case Word::LeftParen:
+        return Parenthesised();
       case Word::Plus: {
         const ScriptRun::Nesting nesting(run_, cursor_.Position());
         cursor_.Advance();
@@ -94,8 +139,10 @@ class IntegerParser {
         cursor_.Advance();
         return WrapNegate(Term());
       }
-      case Word::RightParen: Fail(MsgId::ScriptSyntaxError, cursor_.Text());
-      default: return Primary();
+      case Word::RightParen:
+        Fail(MsgId::ScriptSyntaxError, cursor_.Text());
+      default:
+        return Primary();
     }
   }
 
@@ -117,8 +164,10 @@ class IntegerParser {
         cursor_.Advance();
         return *value;
       }
-      case TokenKind::Identifier: return Name(at);
-      default: Fail(MsgId::ScriptSyntaxError, cursor_.Text());
+      case TokenKind::Identifier:
+        return Name(at);
+      default:
+        Fail(MsgId::ScriptSyntaxError, cursor_.Text());
     }
   }
 
@@ -152,30 +201,38 @@ Evaluator EvaluatorFor(ScriptRun& run, Range range) {
     return Evaluator::Integer;
   };
   switch (run.Program().At(range.begin).kind) {
-    case TokenKind::String: return Evaluator::String;
-    case TokenKind::Real: return Evaluator::Real;
+    case TokenKind::String:
+      return Evaluator::String;
+    case TokenKind::Real:
+      return Evaluator::Real;
     case TokenKind::Identifier: {
       const NameBinding& names = run.NamesAt(range.begin);
       if (names.function) return ofType(names.function->resultType);
       if (names.variable) return ofType(names.variable->value.type);
       return Evaluator::Integer;
     }
-    default: return Evaluator::Integer;
+    default:
+      return Evaluator::Integer;
   }
 }
 
 std::int64_t EvaluateInteger(ScriptRun& run, Range range) {
   switch (EvaluatorFor(run, range)) {
-    case Evaluator::Real: return TruncateReal(EvaluateReal(run, range));
-    case Evaluator::String: return StringAsInteger(EvaluateString(run, range));
-    default: return IntegerParser(run, range).Whole();
+    case Evaluator::Real:
+      return TruncateReal(EvaluateReal(run, range));
+    case Evaluator::String:
+      return StringAsInteger(EvaluateString(run, range));
+    default:
+      return IntegerParser(run, range).Whole();
   }
 }
 
 ScriptValue EvaluateAs(ScriptRun& run, ScriptType type, Range range) {
   switch (type) {
-    case ScriptType::Real: return ScriptValue::OfReal(StoredReal(EvaluateReal(run, range)));
-    case ScriptType::String: return ScriptValue::OfString(EvaluateString(run, range));
+    case ScriptType::Real:
+      return ScriptValue::OfReal(StoredReal(EvaluateReal(run, range)));
+    case ScriptType::String:
+      return ScriptValue::OfString(EvaluateString(run, range));
     default: {
       ScriptValue value = ScriptValue::OfInteger(EvaluateInteger(run, range));
       value.type = type;

@@ -40,12 +40,24 @@ class RealParser {
       cursor_.Advance();
       const Real right = Additive();
       switch (op) {
-        case Word::Equal: left = Truth(left == right); break;
-        case Word::NotEqual: left = Truth(left != right); break;
-        case Word::Less: left = Truth(left < right); break;
-        case Word::LessEqual: left = Truth(left <= right); break;
-        case Word::Greater: left = Truth(left > right); break;
-        default: left = Truth(left >= right); break;
+        case Word::Equal:
+          left = Truth(left == right);
+          break;
+        case Word::NotEqual:
+          left = Truth(left != right);
+          break;
+        case Word::Less:
+          left = Truth(left < right);
+          break;
+        case Word::LessEqual:
+          left = Truth(left <= right);
+          break;
+        case Word::Greater:
+          left = Truth(left > right);
+          break;
+        default:
+          left = Truth(left >= right);
+          break;
       }
     }
   }
@@ -78,7 +90,8 @@ class RealParser {
 
   Real Factor() {
     switch (cursor_.PeekWord()) {
-      case Word::LeftParen: return Parenthesised();
+      case Word::LeftParen:
+        return Parenthesised();
       case Word::Plus: {
         const ScriptRun::Nesting nesting(run_, cursor_.Position());
         cursor_.Advance();
@@ -89,8 +102,10 @@ class RealParser {
         cursor_.Advance();
         return -Term();
       }
-      case Word::RightParen: Fail(MsgId::ScriptSyntaxError, cursor_.Text());
-      default: return Primary();
+      case Word::RightParen:
+        Fail(MsgId::ScriptSyntaxError, cursor_.Text());
+      default:
+        return Primary();
     }
   }
 
@@ -120,8 +135,10 @@ class RealParser {
         cursor_.Advance();
         return *value;
       }
-      case TokenKind::Identifier: return Name(at);
-      default: Fail(MsgId::ScriptSyntaxError, cursor_.Text());
+      case TokenKind::Identifier:
+        return Name(at);
+      default:
+        Fail(MsgId::ScriptSyntaxError, cursor_.Text());
     }
   }
 
@@ -135,9 +152,12 @@ class RealParser {
     if (const Variable* variable = names.variable) {
       cursor_.Advance();
       switch (variable->value.type) {
-        case ScriptType::Integer: return static_cast<Real>(ReadInteger(run_, *variable));
-        case ScriptType::Real: return ReadReal(run_, *variable);
-        default: Fail(MsgId::ScriptVariableTypeMismatch, run_.Program().TextAt(at));
+        case ScriptType::Integer:
+          return static_cast<Real>(ReadInteger(run_, *variable));
+        case ScriptType::Real:
+          return ReadReal(run_, *variable);
+        default:
+          Fail(MsgId::ScriptVariableTypeMismatch, run_.Program().TextAt(at));
       }
     }
     Fail(MsgId::ScriptUndefinedName, cursor_.Text());

@@ -37,12 +37,24 @@ class StringParser {
       // std::string compares bytes as unsigned char.
       const int order = left.compare(right);
       switch (op) {
-        case Word::Equal: left = Truth(order == 0); break;
-        case Word::NotEqual: left = Truth(order != 0); break;
-        case Word::Less: left = Truth(order < 0); break;
-        case Word::LessEqual: left = Truth(order <= 0); break;
-        case Word::Greater: left = Truth(order > 0); break;
-        default: left = Truth(order >= 0); break;
+        case Word::Equal:
+          left = Truth(order == 0);
+          break;
+        case Word::NotEqual:
+          left = Truth(order != 0);
+          break;
+        case Word::Less:
+          left = Truth(order < 0);
+          break;
+        case Word::LessEqual:
+          left = Truth(order <= 0);
+          break;
+        case Word::Greater:
+          left = Truth(order > 0);
+          break;
+        default:
+          left = Truth(order >= 0);
+          break;
       }
     }
   }
@@ -66,7 +78,8 @@ class StringParser {
       case TokenKind::String:
         cursor_.Advance();
         return run_.Program().StringAt(at);
-      case TokenKind::Identifier: return Name(at);
+      case TokenKind::Identifier:
+        return Name(at);
       default:
         if (cursor_.PeekWord() == Word::LeftParen) return Parenthesised();
         Fail(MsgId::ScriptSyntaxError, cursor_.Text());

@@ -91,9 +91,11 @@ ScriptValue CallLibraryRoutine(ScriptRun& run, const Routine& routine, const Scr
     return {};
   }
   switch (routine.resultType) {
-    case ScriptType::Real: return ScriptValue::OfReal(CallEntry<double>(entry, store.words));
+    case ScriptType::Real:
+      return ScriptValue::OfReal(CallEntry<double>(entry, store.words));
     case ScriptType::Pointer: {
-      ScriptValue result = ScriptValue::OfInteger(static_cast<std::int64_t>(CallEntry<ArgumentWord>(entry, store.words)));
+      ScriptValue result =
+          ScriptValue::OfInteger(static_cast<std::int64_t>(CallEntry<ArgumentWord>(entry, store.words)));
       result.type = ScriptType::Pointer;
       return result;
     }

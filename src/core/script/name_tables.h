@@ -20,11 +20,11 @@ using BuiltinBehaviour = ScriptValue (*)(BuiltinCall& call);
 
 // Who made a name, and so how long it lives.
 enum class NameOrigin : std::uint8_t {
-  BuiltIn,  // created with the interpreter (True, False, Nil, the built-in routines)
-  Host,     // a constant or object the host registered; lives until the host goes
-  Script,   // a variable of the script's VAR section; removed when the next run starts
-  Declared, // a host routine of DeclarePrototype; removed when the next run starts
-  Library,  // a routine RegisterRoutine entered; removed when the next run starts
+  BuiltIn,   // created with the interpreter (True, False, Nil, the built-in routines)
+  Host,      // a constant or object the host registered; lives until the host goes
+  Script,    // a variable of the script's VAR section; removed when the next run starts
+  Declared,  // a host routine of DeclarePrototype; removed when the next run starts
+  Library,   // a routine RegisterRoutine entered; removed when the next run starts
 };
 
 constexpr bool SurvivesRuns(NameOrigin origin) { return origin == NameOrigin::BuiltIn || origin == NameOrigin::Host; }

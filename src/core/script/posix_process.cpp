@@ -36,7 +36,8 @@ class PosixProcess final : public ScriptProcess {
 
 }  // namespace
 
-std::unique_ptr<ScriptProcess> StartPosixProcess(const std::string& program, const std::vector<std::string>& arguments) {
+std::unique_ptr<ScriptProcess> StartPosixProcess(const std::string& program,
+                                                 const std::vector<std::string>& arguments) {
   if (program.empty()) return nullptr;
   std::vector<std::string> strings;
   strings.reserve(arguments.size() + 1);

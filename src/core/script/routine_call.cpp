@@ -83,8 +83,10 @@ ScriptValue CallRoutine(ScriptRun& run, const Routine& routine, Cursor& cursor) 
       BuiltinCall call{run, arguments};
       return routine.behaviour(call);
     }
-    case NameOrigin::Library: return CallLibraryRoutine(run, routine, arguments);
-    default: return CallHost(run, routine, arguments);
+    case NameOrigin::Library:
+      return CallLibraryRoutine(run, routine, arguments);
+    default:
+      return CallHost(run, routine, arguments);
   }
 }
 

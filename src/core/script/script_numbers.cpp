@@ -124,7 +124,9 @@ std::optional<double> UnsignedRealValue(std::string_view number) {
 
 }  // namespace
 
-std::optional<std::int64_t> IntegerLiteralValue(std::string_view literal) { return UnsignedIntegerText(literal, false); }
+std::optional<std::int64_t> IntegerLiteralValue(std::string_view literal) {
+  return UnsignedIntegerText(literal, false);
+}
 
 std::optional<double> RealLiteralValue(std::string_view literal) { return UnsignedRealValue(literal); }
 

@@ -46,16 +46,6 @@ std::string_view ScriptProgram::TextAt(std::uint32_t index) const {
   return std::string_view(text_).substr(token.offset, token.length);
 }
 
-std::optional<std::int64_t> ScriptProgram::IntegerAt(std::uint32_t index) const {
-  if (!literals_[index].valid) return std::nullopt;
-  return literals_[index].integer;
-}
-
-std::optional<double> ScriptProgram::RealAt(std::uint32_t index) const {
-  if (!literals_[index].valid) return std::nullopt;
-  return literals_[index].real;
-}
-
 void ScriptProgram::Tokenize() {
   TPPAParser parser(text_);
   for (Token token = parser.Next(); token.kind != TokenKind::End; token = parser.Next()) {

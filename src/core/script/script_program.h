@@ -40,8 +40,14 @@ class ScriptProgram {
   bool IsLast(std::uint32_t index) const { return index + 1 == tokens_.size(); }
 
   // Literal values: nothing when the literal does not fit.
-  std::optional<std::int64_t> IntegerAt(std::uint32_t index) const;
-  std::optional<double> RealAt(std::uint32_t index) const;
+  std::optional<std::int64_t> IntegerAt(std::uint32_t index) const {
+    if (!literals_[index].valid) return std::nullopt;
+    return literals_[index].integer;
+  }
+  std::optional<double> RealAt(std::uint32_t index) const {
+    if (!literals_[index].valid) return std::nullopt;
+    return literals_[index].real;
+  }
   const std::string& StringAt(std::uint32_t index) const { return strings_[index]; }
 
   // The ")" closing the "(" at `index`, or kNoPartner.

@@ -12,21 +12,22 @@ ScriptRun::ScriptRun(const ScriptProgram& program, NameTables& tables, RunFlags&
       platform_(platform),
       callbacks_(callbacks),
       defines_(defines),
-      names_(program.Size()) {}
+      names_(program.Size()),
+      lists_(program.Size() + 1) {}
 
-const NameBinding& ScriptRun::NamesAt(std::uint32_t index) {
-  NameSlot& slot = names_[index];
-  if (slot.generation != tables_.Generation()) {
-    const std::string_view name = program_.TextAt(index);
-    slot.binding = {tables_.FindProcedure(name), tables_.FindFunction(name), tables_.FindVariable(name)};
-    slot.generation = tables_.Generation();
-  }
-  return slot.binding;
+void ScriptRun::LookUp(std::uint32_t index, NameSlot& slot) {
+  const std::string_view name = program_.TextAt(index);
+  slot.binding = {tables_.FindProcedure(name), tables_.FindFunction(name), tables_.FindVariable(name)};
+  slot.generation = tables_.Generation();
 }
 
-const std::vector<Range>& ScriptRun::StatementsOf(Range list) {
+const std::vector<Range>& ScriptRun::Split(Range list) {
   const std::uint64_t key = std::uint64_t{list.begin} << 32 | list.end;
-  if (const auto found = statements_.find(key); found != statements_.end()) return found->second;
+  ListSlot& slot = lists_[list.begin];
+  if (const auto found = statements_.find(key); found != statements_.end()) {
+    slot = {list.end, &found->second};
+    return found->second;
+  }
 
   std::vector<Range> statements;
   int depth = 0;
@@ -40,7 +41,9 @@ const std::vector<Range>& ScriptRun::StatementsOf(Range list) {
     }
   }
   statements.push_back({start, list.end});
-  return statements_.emplace(key, std::move(statements)).first->second;
+  const std::vector<Range>& stored = statements_.emplace(key, std::move(statements)).first->second;
+  slot = {list.end, &stored};
+  return stored;
 }
 
 void ScriptRun::FailAt(MsgId id, std::uint32_t index) const { Fail(id, program_.TextAt(index)); }

@@ -56,12 +56,20 @@ class ScriptRun {
 
   // The entries the identifier at `index` names, looked up again only after
   // the tables changed.
-  const NameBinding& NamesAt(std::uint32_t index);
+  const NameBinding& NamesAt(std::uint32_t index) {
+    NameSlot& slot = names_[index];
+    if (slot.generation != tables_.Generation()) LookUp(index, slot);
+    return slot.binding;
+  }
 
   // The statements of a list: the list cut at ";" of depth 0, where BEGIN,
   // REPEAT and CASE raise the depth and END and UNTIL lower it (empty
   // statements included). The reference stays valid for the whole run.
-  const std::vector<Range>& StatementsOf(Range list);
+  const std::vector<Range>& StatementsOf(Range list) {
+    const ListSlot& slot = lists_[list.begin];
+    if (slot.end == list.end) return *slot.statements;
+    return Split(list);
+  }
 
   // Raise ScriptError with the text of `id`, the token at `index` filling
   // its "%s".
@@ -87,6 +95,14 @@ class ScriptRun {
     std::uint32_t generation = 0;
     NameBinding binding;
   };
+  // The list last split from a token on.
+  struct ListSlot {
+    std::uint32_t end = kNoPartner;
+    const std::vector<Range>* statements = nullptr;
+  };
+
+  void LookUp(std::uint32_t index, NameSlot& slot);
+  const std::vector<Range>& Split(Range list);
 
   const ScriptProgram& program_;
   NameTables& tables_;
@@ -95,7 +111,8 @@ class ScriptRun {
   const ScriptCallbacks& callbacks_;
   const std::vector<std::string>& defines_;
   std::vector<NameSlot> names_;
-  std::unordered_map<std::uint64_t, std::vector<Range>> statements_;
+  std::vector<ListSlot> lists_;
+  std::unordered_map<std::uint64_t, std::vector<Range>> statements_;  // by (begin, end)
   int nesting_ = 0;
 };
 

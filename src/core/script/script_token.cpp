@@ -9,22 +9,44 @@
 namespace osmet::script {
 namespace {
 
-constexpr bool IsHexDigit(unsigned char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+constexpr bool IsHexDigit(unsigned char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 constexpr bool StartsIdentifier(unsigned char c) { return IsAsciiLetter(c) || c == '_'; }
 constexpr bool ContinuesIdentifier(unsigned char c) { return StartsIdentifier(c) || IsDigit(c); }
 constexpr bool IsSkipped(unsigned char c) { return c >= 1 && c <= 32; }
 
 constexpr std::array<std::pair<std::string_view, Word>, 32> kKeywords = {{
-    {"AND", Word::And},         {"BEGIN", Word::Begin},   {"BREAK", Word::Break},     {"CASE", Word::Case},
-    {"CONTINUE", Word::Continue}, {"DIV", Word::Div},     {"DO", Word::Do},           {"DOWNTO", Word::Downto},
-    {"ELSE", Word::Else},       {"END", Word::End},       {"EXIT", Word::Exit},       {"FOR", Word::For},
-    {"FUNCTION", Word::Function}, {"IF", Word::If},       {"INDEX", Word::Index},     {"INTEGER", Word::Integer},
-    {"MOD", Word::Mod},         {"NOT", Word::Not},       {"OF", Word::Of},           {"OR", Word::Or},
-    {"PROCEDURE", Word::Procedure}, {"REAL", Word::Real}, {"REPEAT", Word::Repeat},   {"SHL", Word::Shl},
-    {"SHR", Word::Shr},         {"STRING", Word::String}, {"THEN", Word::Then},       {"TO", Word::To},
-    {"UNTIL", Word::Until},     {"VAR", Word::Var},       {"WHILE", Word::While},     {"XOR", Word::Xor},
+    {"AND", Word::And},
+    {"BEGIN", Word::Begin},
+    {"BREAK", Word::Break},
+    {"CASE", Word::Case},
+    {"CONTINUE", Word::Continue},
+    {"DIV", Word::Div},
+    {"DO", Word::Do},
+    {"DOWNTO", Word::Downto},
+    {"ELSE", Word::Else},
+    {"END", Word::End},
+    {"EXIT", Word::Exit},
+    {"FOR", Word::For},
+    {"FUNCTION", Word::Function},
+    {"IF", Word::If},
+    {"INDEX", Word::Index},
+    {"INTEGER", Word::Integer},
+    {"MOD", Word::Mod},
+    {"NOT", Word::Not},
+    {"OF", Word::Of},
+    {"OR", Word::Or},
+    {"PROCEDURE", Word::Procedure},
+    {"REAL", Word::Real},
+    {"REPEAT", Word::Repeat},
+    {"SHL", Word::Shl},
+    {"SHR", Word::Shr},
+    {"STRING", Word::String},
+    {"THEN", Word::Then},
+    {"TO", Word::To},
+    {"UNTIL", Word::Until},
+    {"VAR", Word::Var},
+    {"WHILE", Word::While},
+    {"XOR", Word::Xor},
 }};
 
 constexpr std::array<std::pair<std::string_view, Word>, 5> kPairSymbols = {{
@@ -94,7 +116,8 @@ Token TPPAParser::Next() {
   } else if (IsDigit(c)) {
     end = ScanNumber(pos_);
     const std::string_view digits = text_.substr(pos_, end - pos_);
-    token.kind = digits.find_first_not_of("0123456789") == std::string_view::npos ? TokenKind::Integer : TokenKind::Real;
+    token.kind =
+        digits.find_first_not_of("0123456789") == std::string_view::npos ? TokenKind::Integer : TokenKind::Real;
   } else if (c == '$' && IsHexDigit(at(pos_ + 1))) {
     token.kind = TokenKind::Integer;
     while (IsHexDigit(at(end))) ++end;
@@ -156,8 +179,8 @@ std::size_t TPPAParser::ScanCharacterCode(std::size_t pos) const {
   std::size_t end = pos + 1;
   const bool hex = text_[end] == '$';
   if (hex) ++end;
-  while (end < text_.size() && (hex ? IsHexDigit(static_cast<unsigned char>(text_[end]))
-                                    : IsDigit(static_cast<unsigned char>(text_[end])))) {
+  while (end < text_.size() &&
+         (hex ? IsHexDigit(static_cast<unsigned char>(text_[end])) : IsDigit(static_cast<unsigned char>(text_[end])))) {
     ++end;
   }
   return end;

@@ -6,8 +6,7 @@ namespace {
 // Asks the host's object callback for a value or tells it one; a callback
 // left empty is skipped.
 template <typename Callback, typename Value>
-void CallObject(ScriptRun& run, const Callback& callback, const Variable& variable, ObjectAccess access,
-                Value& value) {
+void CallObject(ScriptRun& run, const Callback& callback, const Variable& variable, ObjectAccess access, Value& value) {
   if (!callback) return;
   std::int32_t errCd = 0;
   callback(variable.name, variable.objectIndex, access, errCd, value);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/cp932.h"
-#include "support/temp_dir.h"
 #include "script_harness.h"
+#include "support/temp_dir.h"
 
 namespace osmet::test {
 namespace {
@@ -62,7 +62,9 @@ TEST(BuiltinSystemTest, MessageBoxFlagsChooseButtonsIconAndDefault) {
        {MessageBoxButton::Yes, MessageBoxButton::No, MessageBoxButton::Cancel},
        MessageBoxIcon::Warning,
        MessageBoxButton::No},
-      {0x4 | 0x40 | 0x300, {MessageBoxButton::Yes, MessageBoxButton::No}, MessageBoxIcon::Information,
+      {0x4 | 0x40 | 0x300,
+       {MessageBoxButton::Yes, MessageBoxButton::No},
+       MessageBoxIcon::Information,
        MessageBoxButton::Yes},
       {0x5, {MessageBoxButton::Retry, MessageBoxButton::Cancel}, MessageBoxIcon::None, MessageBoxButton::Retry},
       {0x6 | 0x50, {MessageBoxButton::Ok}, MessageBoxIcon::None, MessageBoxButton::Ok},
@@ -70,8 +72,7 @@ TEST(BuiltinSystemTest, MessageBoxFlagsChooseButtonsIconAndDefault) {
   };
   for (const auto& c : cases) {
     ScriptHarness harness;
-    const ScriptOutcome outcome =
-        harness.Run("PrintI(MessageBox('Text', 'Caption', " + std::to_string(c.flags) + "))");
+    const ScriptOutcome outcome = harness.Run("PrintI(MessageBox('Text', 'Caption', " + std::to_string(c.flags) + "))");
     ASSERT_EQ(harness.platform.boxes.size(), 1U) << c.flags;
     const ShownBox& box = harness.platform.boxes[0];
     EXPECT_EQ(box.text, "Text");
@@ -150,26 +151,27 @@ TEST(BuiltinSystemTest, LibraryRoutinesAreCalledWithEveryKindOfArgumentAndResult
   std::string sum = "osmet_sum32(";
   for (int i = 1; i <= 32; ++i) sum += std::to_string(i) + (i < 32 ? ", " : ")");
   ScriptHarness harness;
-  const ScriptOutcome outcome = harness.Run(
-      "var w: Integer; begin " + registered("osmet_add", "II", "I") + registered("osmet_minus_one", "", "I") +
-      registered("osmet_scale", "RI", "R") + registered("osmet_double_wide", "L", "L") +
-      registered("osmet_length", "S", "I") + registered("osmet_greet", "S", "S") +
-      registered("osmet_nothing", "", "S") + registered("osmet_ignore", "x", "") +
-      registered("osmet_sum32", std::string(32, 'I'), "i") +
-      "PrintI(osmet_add(2, 40)); PrintI(osmet_minus_one); PrintR(osmet_scale(1.25, 4));"
-      "w := 3000000000; PrintI(osmet_double_wide(w * 2)); PrintI(osmet_length('abc'));"
-      "Print(osmet_greet('you')); Print('[' + osmet_nothing + ']'); osmet_ignore(1); PrintI(" +
-      sum + "); PrintI(osmet_add(4294967297, 1)) end");
+  const ScriptOutcome outcome =
+      harness.Run("var w: Integer; begin " + registered("osmet_add", "II", "I") +
+                  registered("osmet_minus_one", "", "I") + registered("osmet_scale", "RI", "R") +
+                  registered("osmet_double_wide", "L", "L") + registered("osmet_length", "S", "I") +
+                  registered("osmet_greet", "S", "S") + registered("osmet_nothing", "", "S") +
+                  registered("osmet_ignore", "x", "") + registered("osmet_sum32", std::string(32, 'I'), "i") +
+                  "PrintI(osmet_add(2, 40)); PrintI(osmet_minus_one); PrintR(osmet_scale(1.25, 4));"
+                  "w := 3000000000; PrintI(osmet_double_wide(w * 2)); PrintI(osmet_length('abc'));"
+                  "Print(osmet_greet('you')); Print('[' + osmet_nothing + ']'); osmet_ignore(1); PrintI(" +
+                  sum + "); PrintI(osmet_add(4294967297, 1)) end");
   EXPECT_FALSE(outcome.error) << cp932::ToUtf8(outcome.error.value_or(""));
-  EXPECT_EQ(outcome.printed, (std::vector<std::string>{"42", "4294967295", "5", "12000000000", "3", "hello, you",
-                                                         "[]", "528", "2"}));
+  EXPECT_EQ(outcome.printed,
+            (std::vector<std::string>{"42", "4294967295", "5", "12000000000", "3", "hello, you", "[]", "528", "2"}));
 }
 
 TEST(BuiltinSystemTest, RegisterRoutineRefusesWhatItCannotRegister) {
   const std::string library = OSMET_SCRIPT_TEST_LIBRARY;
   ScriptHarness harness;
-  EXPECT_EQ(harness.Run("PrintI(RegisterRoutine('x.so', 'Copy', '', 'I')); PrintI(RegisterRoutine('x.so', 'f', 'I', "
-                        "'')); PrintI(RegisterRoutine('y.so', 'F', '', ''))")
+  EXPECT_EQ(harness
+                .Run("PrintI(RegisterRoutine('x.so', 'Copy', '', 'I')); PrintI(RegisterRoutine('x.so', 'f', 'I', "
+                     "'')); PrintI(RegisterRoutine('y.so', 'F', '', ''))")
                 .printed,
             (std::vector<std::string>{"0", "-1", "0"}));
   EXPECT_EQ(harness.Run("PrintI(RegisterRoutine('x.so', 'f', '" + std::string(33, 'I') + "', ''))").error,

@@ -78,9 +78,19 @@ TEST(BuiltinTextTest, CompareStrFoldsLettersFirstThenPutsLowerCaseFirst) {
     std::string right;
     std::int64_t order;
   } cases[] = {
-      {"abc", "abc", 0},  {"abc", "abd", -1}, {"abd", "abc", 1},  {"a", "B", -1},     {"B", "a", 1},
-      {"a", "A", -1},     {"A", "a", 1},      {"ab", "Ab", -1},   {"aB", "Ab", -1},   {"", "a", -1},
-      {"_", "a", -1},     {"a", "a1", -1},    {"\x83\x41", "\x83\x61", -1},  // ア before ヂ, not folded
+      {"abc", "abc", 0},
+      {"abc", "abd", -1},
+      {"abd", "abc", 1},
+      {"a", "B", -1},
+      {"B", "a", 1},
+      {"a", "A", -1},
+      {"A", "a", 1},
+      {"ab", "Ab", -1},
+      {"aB", "Ab", -1},
+      {"", "a", -1},
+      {"_", "a", -1},
+      {"a", "a1", -1},
+      {"\x83\x41", "\x83\x61", -1},  // ア before ヂ, not folded
   };
   for (const auto& c : cases) {
     EXPECT_EQ(script::CompareScriptText(c.left, c.right), c.order) << c.left << " " << c.right;

@@ -28,9 +28,12 @@ struct HostCall {
 std::string Describe(const script::ScriptArgument& argument) {
   const script::ScriptValue& value = argument.value;
   switch (value.type) {
-    case ScriptType::Real: return argument.name + ":real=" + script::FloatToStr(value.real);
-    case ScriptType::String: return argument.name + ":string=" + value.text;
-    default: return argument.name + ":integer=" + script::IntegerToText(value.integer);
+    case ScriptType::Real:
+      return argument.name + ":real=" + script::FloatToStr(value.real);
+    case ScriptType::String:
+      return argument.name + ":string=" + value.text;
+    default:
+      return argument.name + ":integer=" + script::IntegerToText(value.integer);
   }
 }
 
@@ -204,10 +207,9 @@ TEST(HostInterfaceTest, AResumeLetsAPausedScriptGoOn) {
 }
 
 TEST(HostInterfaceTest, AnAbortStopsEndlessLoopsAtTheirNextCheck) {
-  for (const std::string source :
-       {"while True do ProcessMessages", "repeat until False",
-        "var i: Integer; begin for i := 1 to 2147483647 do begin end end",
-        "while True do begin end", "while 1 do if 0 then PrintI(1)"}) {
+  for (const std::string source : {"while True do ProcessMessages", "repeat until False",
+                                   "var i: Integer; begin for i := 1 to 2147483647 do begin end end",
+                                   "while True do begin end", "while 1 do if 0 then PrintI(1)"}) {
     ScriptHarness harness;
     harness.platform.onProcessMessages = [&](int count) {
       if (count == 1000) harness.pascal.Abort();

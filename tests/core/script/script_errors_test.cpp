@@ -70,8 +70,7 @@ TEST(ScriptErrorsTest, ExpressionsNameTheToken) {
       {"var i: Integer; r: Real; begin i := 1 + r end", ScriptMessage(MsgId::ScriptVariableTypeMismatch, "r")},
       {"var r: Real; s: String; begin r := s end", ScriptMessage(MsgId::ScriptVariableTypeMismatch, "s")},
       {"var s: String; i: Integer; begin s := i end", ScriptMessage(MsgId::ScriptVariableTypeMismatch, "i")},
-      {"var i: Integer; begin i := 1 + IntToStr(2) end",
-       ScriptMessage(MsgId::ScriptResultTypeMismatch, "IntToStr")},
+      {"var i: Integer; begin i := 1 + IntToStr(2) end", ScriptMessage(MsgId::ScriptResultTypeMismatch, "IntToStr")},
       {"var r: Real; begin r := UpperCase('a') end", ScriptMessage(MsgId::ScriptResultTypeMismatch, "UpperCase")},
       {"var s: String; begin s := Length('a') end", ScriptMessage(MsgId::ScriptResultTypeMismatch, "Length")},
       {"var i: Integer; begin i := 1 + y end", ScriptMessage(MsgId::ScriptUndefinedName, "y")},
@@ -138,8 +137,7 @@ TEST(ScriptErrorsTest, IntegerEdgesWrapInsteadOfFailing) {
       "PrintI(m shr 63); PrintI(m shl 1); PrintI(9223372036854775807 * 2) end");
   EXPECT_FALSE(outcome.error);
   EXPECT_EQ(outcome.printed, (std::vector<std::string>{"-9223372036854775808", "0", "-9223372036854775808",
-                                                         "9223372036854775807", "-9223372036854775808", "1", "0",
-                                                         "-2"}));
+                                                       "9223372036854775807", "-9223372036854775808", "1", "0", "-2"}));
 }
 
 TEST(ScriptErrorsTest, RealsRunInExtendedPrecisionInsideAnExpression) {

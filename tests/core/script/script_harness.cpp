@@ -51,6 +51,8 @@ std::vector<std::string> SjisLines(std::string_view utf8) {
   return lines;
 }
 
-std::string ScriptMessage(MsgId id, std::string_view fillerUtf8) { return MessageWith(id, cp932::FromUtf8(fillerUtf8)); }
+std::string ScriptMessage(MsgId id, std::string_view fillerUtf8) {
+  return MessageWith(id, cp932::FromUtf8(fillerUtf8));
+}
 
 }  // namespace osmet::test

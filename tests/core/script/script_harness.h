@@ -11,8 +11,8 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
-#include "support/fake_script_platform.h"
 #include "script/poor_pascal.h"
+#include "support/fake_script_platform.h"
 
 namespace osmet::test {
 

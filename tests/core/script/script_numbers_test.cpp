@@ -44,9 +44,19 @@ TEST(ScriptNumbersTest, StringLiteralsAndCharacterCodes) {
     std::string literal;
     std::string value;
   } cases[] = {
-      {"'abc'", "abc"},   {"'It''s'", "It's"}, {"''", ""},       {"''''", "'"},   {"'open", "open"},
-      {"'open''", "open'"}, {"#65", "A"},      {"#$41", "A"},    {"#0", std::string(1, '\0')},
-      {"#255", "\xFF"},   {"#256", ""},        {"#$100", ""},    {"#99999999999999999999999", ""},
+      {"'abc'", "abc"},
+      {"'It''s'", "It's"},
+      {"''", ""},
+      {"''''", "'"},
+      {"'open", "open"},
+      {"'open''", "open'"},
+      {"#65", "A"},
+      {"#$41", "A"},
+      {"#0", std::string(1, '\0')},
+      {"#255", "\xFF"},
+      {"#256", ""},
+      {"#$100", ""},
+      {"#99999999999999999999999", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(StringLiteralValue(c.literal), c.value) << c.literal;
 }
@@ -56,9 +66,19 @@ TEST(ScriptNumbersTest, IntegerTextsAsStrToIntReadsThem) {
     std::string text;
     std::optional<std::int64_t> value;
   } cases[] = {
-      {"12", 12},     {"  -12", -12},    {"+7", 7},        {"$1f", 31},          {"-$10", -16},
-      {"12 ", std::nullopt}, {"1.5", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {"$", std::nullopt},
-      {"abc", std::nullopt}, {"-9223372036854775808", INT64_MIN}, {"9223372036854775808", std::nullopt},
+      {"12", 12},
+      {"  -12", -12},
+      {"+7", 7},
+      {"$1f", 31},
+      {"-$10", -16},
+      {"12 ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"abc", std::nullopt},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadIntegerText(c.text), c.value) << c.text;
 }
@@ -68,10 +88,20 @@ TEST(ScriptNumbersTest, RealTextsAsStrToFloatReadsThem) {
     std::string text;
     std::optional<double> value;
   } cases[] = {
-      {"2.5", 2.5},           {" -1e2", -100.0},         {".5", 0.5},          {"5.", 5.0},
-      {"+3", 3.0},            {"1e-999", 0.0},           {"1e999", std::nullopt}, {"inf", std::nullopt},
-      {"nan", std::nullopt},  {"0x10", std::nullopt},    {"1e", std::nullopt}, {"", std::nullopt},
-      {"1,5", std::nullopt},  {".", std::nullopt},
+      {"2.5", 2.5},
+      {" -1e2", -100.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"+3", 3.0},
+      {"1e-999", 0.0},
+      {"1e999", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1e", std::nullopt},
+      {"", std::nullopt},
+      {"1,5", std::nullopt},
+      {".", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadRealText(c.text), c.value) << c.text;
 }

@@ -1,12 +1,13 @@
 // The tokenizer TPPAParser: kinds, extents and words of tokens.
 
+#include "script/script_token.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "script/script_program.h"
-#include "script/script_token.h"
 
 namespace osmet::script {
 namespace {
@@ -40,8 +41,8 @@ TEST(ScriptTokenTest, ReadsEveryKindOfToken) {
       {"_a BEGIN begin", {{Identifier, "_a"}, {Identifier, "BEGIN", Word::Begin}, {Identifier, "begin", Word::Begin}}},
       {"12 $1F $ 3", {{Integer, "12"}, {Integer, "$1F"}, {Symbol, "$"}, {Integer, "3"}}},
       {"1.5 2e3 2E-3 1.5e+2", {{Real, "1.5"}, {Real, "2e3"}, {Real, "2E-3"}, {Real, "1.5e+2"}}},
-      {"1. 1.e5", {{Integer, "1"}, {Symbol, ".", Word::Dot}, {Integer, "1"}, {Symbol, ".", Word::Dot},
-                   {Identifier, "e5"}}},
+      {"1. 1.e5",
+       {{Integer, "1"}, {Symbol, ".", Word::Dot}, {Integer, "1"}, {Symbol, ".", Word::Dot}, {Identifier, "e5"}}},
       {"1..5", {{Integer, "1"}, {Symbol, "..", Word::DotDot}, {Integer, "5"}}},
       {"2e", {{Integer, "2"}, {Identifier, "e"}}},
       {"'It''s' 'x'", {{String, "'It''s'"}, {String, "'x'"}}},
@@ -59,7 +60,7 @@ TEST(ScriptTokenTest, ReadsEveryKindOfToken) {
         {Symbol, ":", Word::Colon},
         {Symbol, ";", Word::Semicolon}}},
       {"\x83\x41x", {{Symbol, "\x83\x41"}, {Identifier, "x"}}},  // ア is one symbol
-      {"a\0b", {{Identifier, "a"}}},                              // NUL ends the text
+      {"a\0b", {{Identifier, "a"}}},                             // NUL ends the text
       {"@\x7F", {{Symbol, "@"}, {Symbol, "\x7F"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(TokensOf(c.text), c.tokens) << c.text;
@@ -81,8 +82,7 @@ TEST(ScriptTokenTest, EndRepeatsAtTheEnd) {
 }
 
 TEST(ScriptProgramTest, SourceLinesAreJoinedTokenByToken) {
-  EXPECT_EQ(PrepareSource({"begin   x:=1 ; // set x", "", "  // only a note", "end."}),
-            "begin x := 1 ;\r\nend .");
+  EXPECT_EQ(PrepareSource({"begin   x:=1 ; // set x", "", "  // only a note", "end."}), "begin x := 1 ;\r\nend .");
   // An unterminated string runs to the end of its line, and in the joined
   // text on to the end of the text.
   const ScriptProgram program({"s := 'open", "x := 1"});
