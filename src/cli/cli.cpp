@@ -63,6 +63,12 @@ const std::array kCommands = {
             "the settings window without a window: open the options as it does, apply the edits in order within "
             "each control's limits and press OK (or --cancel)",
             RunSettings, kSettingsDetails},
+    Command{"script",
+            "[--define WORD] [--declare TEXT] [--const|--var KIND:NAME=VALUE] [--object KIND:NAME=VALUE@INDEX] "
+            "[--answer NAME=VALUE] [--fail NAME=CODE] [--input TEXT] [--abort-after N] [--show-variables] FILE|-",
+            "run a script with a console host: its host calls, objects and message boxes as lines, on request its "
+            "variables (exit 0 ended, 1 error, 3 aborted)",
+            RunScript, kScriptDetails},
 };
 
 #undef OSMET_OPTION_ARGUMENTS

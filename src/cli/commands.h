@@ -15,8 +15,11 @@ int RunEval(Context& context);
 int RunRun(Context& context);
 int RunPlot(Context& context);
 int RunSettings(Context& context);
+int RunScript(Context& context);
 
 // The edits and outputs of `osmet settings --help`.
 extern const std::string_view kSettingsDetails;
+// The options and outputs of `osmet script --help`.
+extern const std::string_view kScriptDetails;
 
 }  // namespace osmet::cli
