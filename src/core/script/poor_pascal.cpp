@@ -69,7 +69,7 @@ void TPoorPascal::DeclareHostRoutines() {
 
 std::optional<std::string> TPoorPascal::Abort() {
   RunFlags& flags = state_->flags;
-  if (!flags.running) return std::nullopt;
+  if (!flags.running || flags.aborted) return std::nullopt;
   flags.paused = false;
   flags.aborted = true;
   return MessageText(MsgId::ScriptAborted);

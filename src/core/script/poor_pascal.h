@@ -45,7 +45,8 @@ class TPoorPascal {
   // Asks a running script to stop: clears the paused flag and sets the
   // aborted flag; the run then ends, without an error, at its next check.
   // Returns the message for the caller to show ("実行を中断しました"), nothing
-  // when no script is running. Never raises.
+  // when no script is running or its abort is already on the way (so a key
+  // held down shows the message once). Never raises.
   std::optional<std::string> Abort();
 
   bool IsRunning() const;

@@ -182,8 +182,14 @@ TEST(HostInterfaceTest, APauseEndsAtAnAbortAndTheRunEndsWithoutAnError) {
     EXPECT_TRUE(harness.pascal.IsPaused());
   };
   std::optional<std::string> abortMessage;
+  int aborts = 0;
   harness.platform.onProcessMessages = [&](int) {
-    if (harness.pascal.IsPaused() && harness.platform.sleeps >= 3) abortMessage = harness.pascal.Abort();
+    if (harness.platform.sleeps < 3) return;
+    // Asked again while the abort is on the way, it has nothing more to say.
+    if (const auto message = harness.pascal.Abort()) {
+      abortMessage = message;
+      ++aborts;
+    }
   };
   const ScriptOutcome outcome = harness.Run("PrintI(1); Pause; PrintI(2)");
   EXPECT_TRUE(pauseTold);
@@ -191,6 +197,7 @@ TEST(HostInterfaceTest, APauseEndsAtAnAbortAndTheRunEndsWithoutAnError) {
   EXPECT_FALSE(outcome.error);
   EXPECT_TRUE(outcome.aborted);
   EXPECT_EQ(abortMessage, MessageText(MsgId::ScriptAborted));
+  EXPECT_EQ(aborts, 1);
   EXPECT_FALSE(harness.pascal.IsRunning());
   EXPECT_FALSE(harness.pascal.IsPaused());
   EXPECT_EQ(harness.pascal.Abort(), std::nullopt);  // nothing runs any more
