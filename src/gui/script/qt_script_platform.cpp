@@ -66,16 +66,16 @@ QMessageBox::Icon IconOf(MessageBoxIcon icon) {
 
 QString DialogText(const std::string& sjis) { return QStringFromSjis(sjis).replace(QStringLiteral("\r\n"), "\n"); }
 
-// A program under QProcess. Dropping the handle while it runs leaves it
-// running: the QProcess then belongs to the application and goes when the
-// program ends.
+// A program under QProcess. Dropping the handle while the program runs
+// leaves it running: the QProcess then lives on its own and deletes itself
+// when the program ends (a QProcess destroyed earlier, with its parent or the
+// application, would kill the program).
 class QtScriptProcess final : public script::ScriptProcess {
  public:
   explicit QtScriptProcess(std::unique_ptr<QProcess> process) : process_(std::move(process)) {}
   ~QtScriptProcess() override {
     if (process_->state() == QProcess::NotRunning) return;
     QProcess* running = process_.release();
-    running->setParent(QCoreApplication::instance());
     QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
   }
   QtScriptProcess(const QtScriptProcess&) = delete;

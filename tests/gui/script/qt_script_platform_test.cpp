@@ -14,11 +14,13 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 
 #include "base/errors.h"
 #include "base/messages.h"
 #include "gui/base/key_state.h"
 #include "script/poor_pascal.h"
+#include "support/temp_dir.h"
 
 namespace osmet {
 namespace {
@@ -141,8 +143,24 @@ TEST(QtScriptPlatformTest, ProgramsReportTheirExitStatus) {
   }
   EXPECT_EQ(platform.StartProcess("osmet-no-such-program", {}), nullptr);
   EXPECT_EQ(platform.StartProcess("", {}), nullptr);
-  // A program still running when its handle goes keeps running.
-  EXPECT_NE(platform.StartProcess("sleep", {"0.1"}), nullptr);
+}
+
+TEST(QtScriptPlatformTest, AProgramStillRunningWhenItsHandleGoesKeepsRunning) {
+  QtScriptPlatform platform(nullptr);
+  test::TempDir dir;
+  const std::string mark = dir.File("done");
+  EXPECT_NE(platform.StartProcess("sh", {"-c", "sleep 0.1; touch '" + mark + "'"}), nullptr);
+  QElapsedTimer clock;
+  clock.start();
+  while (!std::filesystem::exists(mark) && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_TRUE(std::filesystem::exists(mark));
+  // Let the QProcess notice the end and delete itself.
+  clock.restart();
+  while (clock.elapsed() < 200) QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
