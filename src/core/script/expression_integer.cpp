@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "script/expression.h"
+#include "script/expression_parts.h"
 #include "script/routine_call.h"
 #include "script/script_arithmetic.h"
 #include "script/script_cursor.h"
@@ -37,29 +38,10 @@ class IntegerParser {
     std::int64_t left = Additive();
     for (;;) {
       const Word op = cursor_.PeekWord();
-      if (op < Word::Equal || op > Word::GreaterEqual) return left;
+      if (!IsComparison(op)) return left;
       cursor_.Advance();
       const std::int64_t right = Additive();
-      switch (op) {
-        case Word::Equal:
-          left = Truth(left == right);
-          break;
-        case Word::NotEqual:
-          left = Truth(left != right);
-          break;
-        case Word::Less:
-          left = Truth(left < right);
-          break;
-        case Word::LessEqual:
-          left = Truth(left <= right);
-          break;
-        case Word::Greater:
-          left = Truth(left > right);
-          break;
-        default:
-          left = Truth(left >= right);
-          break;
-      }
+      left = Truth(ComparisonHolds(op, left, right));
     }
   }
 
@@ -147,12 +129,7 @@ class IntegerParser {
   }
 
   std::int64_t Parenthesised() {
-    const std::uint32_t open = cursor_.Position();
-    const ScriptRun::Nesting nesting(run_, open);
-    const std::uint32_t close = run_.Program().ClosingParenthesis(open);
-    if (close == kNoPartner || close >= cursor_.End()) Fail(MsgId::ScriptRightParenthesisMissing);
-    cursor_.MoveTo(close + 1);
-    return EvaluateInteger(run_, {open + 1, close});
+    return EvaluateParenthesised(run_, cursor_, [this](Range inner) { return EvaluateInteger(run_, inner); });
   }
 
   std::int64_t Primary() {

@@ -10,6 +10,7 @@
 // read as a number, -1 when it is not one.
 
 #include "script/expression.h"
+#include "script/expression_parts.h"
 #include "script/routine_call.h"
 #include "script/script_arithmetic.h"
 #include "script/script_cursor.h"
@@ -36,29 +37,10 @@ class RealParser {
     Real left = Additive();
     for (;;) {
       const Word op = cursor_.PeekWord();
-      if (op < Word::Equal || op > Word::GreaterEqual) return left;
+      if (!IsComparison(op)) return left;
       cursor_.Advance();
       const Real right = Additive();
-      switch (op) {
-        case Word::Equal:
-          left = Truth(left == right);
-          break;
-        case Word::NotEqual:
-          left = Truth(left != right);
-          break;
-        case Word::Less:
-          left = Truth(left < right);
-          break;
-        case Word::LessEqual:
-          left = Truth(left <= right);
-          break;
-        case Word::Greater:
-          left = Truth(left > right);
-          break;
-        default:
-          left = Truth(left >= right);
-          break;
-      }
+      left = Truth(ComparisonHolds(op, left, right));
     }
   }
 
@@ -110,14 +92,10 @@ class RealParser {
   }
 
   Real Parenthesised() {
-    const std::uint32_t open = cursor_.Position();
-    const ScriptRun::Nesting nesting(run_, open);
-    const std::uint32_t close = run_.Program().ClosingParenthesis(open);
-    if (close == kNoPartner || close >= cursor_.End()) Fail(MsgId::ScriptRightParenthesisMissing);
-    cursor_.MoveTo(close + 1);
-    const Range inner{open + 1, close};
-    if (EvaluatorFor(run_, inner) == Evaluator::String) return StringAsReal(EvaluateString(run_, inner));
-    return EvaluateReal(run_, inner);
+    return EvaluateParenthesised(run_, cursor_, [this](Range inner) {
+      if (EvaluatorFor(run_, inner) == Evaluator::String) return StringAsReal(EvaluateString(run_, inner));
+      return EvaluateReal(run_, inner);
+    });
   }
 
   Real Primary() {

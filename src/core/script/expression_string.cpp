@@ -6,6 +6,7 @@
 //   primary       := string literal | string variable | string function
 
 #include "script/expression.h"
+#include "script/expression_parts.h"
 #include "script/routine_call.h"
 #include "script/script_cursor.h"
 #include "script/script_error.h"
@@ -31,31 +32,10 @@ class StringParser {
     std::string left = Concatenation();
     for (;;) {
       const Word op = cursor_.PeekWord();
-      if (op < Word::Equal || op > Word::GreaterEqual) return left;
+      if (!IsComparison(op)) return left;
       cursor_.Advance();
       const std::string right = Concatenation();
-      // std::string compares bytes as unsigned char.
-      const int order = left.compare(right);
-      switch (op) {
-        case Word::Equal:
-          left = Truth(order == 0);
-          break;
-        case Word::NotEqual:
-          left = Truth(order != 0);
-          break;
-        case Word::Less:
-          left = Truth(order < 0);
-          break;
-        case Word::LessEqual:
-          left = Truth(order <= 0);
-          break;
-        case Word::Greater:
-          left = Truth(order > 0);
-          break;
-        default:
-          left = Truth(order >= 0);
-          break;
-      }
+      left = Truth(ComparisonHolds(op, left, right));
     }
   }
 
@@ -87,12 +67,7 @@ class StringParser {
   }
 
   std::string Parenthesised() {
-    const std::uint32_t open = cursor_.Position();
-    const ScriptRun::Nesting nesting(run_, open);
-    const std::uint32_t close = run_.Program().ClosingParenthesis(open);
-    if (close == kNoPartner || close >= cursor_.End()) Fail(MsgId::ScriptRightParenthesisMissing);
-    cursor_.MoveTo(close + 1);
-    return EvaluateString(run_, {open + 1, close});
+    return EvaluateParenthesised(run_, cursor_, [this](Range inner) { return EvaluateString(run_, inner); });
   }
 
   std::string Name(std::uint32_t at) {
