@@ -161,6 +161,15 @@ TEST(HostInterfaceTest, RegistrationsSurviveRunsWhileScriptVariablesAndDeclarati
   EXPECT_EQ(harness.Run("Limit := 1").error, ScriptMessage(MsgId::ScriptReadOnlyAssignment, "Limit"));
 }
 
+TEST(HostInterfaceTest, AProgramBlockAndABareStatementBothAssignAHostVariable) {
+  for (const std::string source : {"begin x := 1; end.", "x := 1;"}) {
+    ScriptHarness harness;
+    harness.pascal.RegisterInteger("x", false, false, 0, 0);
+    EXPECT_FALSE(harness.Run(source).error) << source;
+    EXPECT_EQ(harness.pascal.Variables().at("X").value.integer, 1) << source;
+  }
+}
+
 TEST(HostInterfaceTest, RegisteringANameTwiceIsRefused) {
   ScriptHarness harness;
   harness.pascal.RegisterInteger("Speed", false, false, 0, 1);

@@ -34,6 +34,7 @@ TEST(ScriptErrorsTest, StatementsNameTheTokenOrTheConstruct) {
       {"var x: Integer; begin x end", ScriptMessage(MsgId::ScriptSyntaxError, "")},
       {"var x: Integer; begin x := 1 2 end", ScriptMessage(MsgId::ScriptSyntaxError, "2")},
       {"begin PrintI(1) end end", ScriptMessage(MsgId::ScriptSyntaxError, "end")},
+      {"begin PrintI(1) end. PrintI(2)", ScriptMessage(MsgId::ScriptSyntaxError, ".")},
       {"begin PrintI(1)", ScriptMessage(MsgId::ScriptEndMissing, "Block")},
       {"var x: Integer;", ScriptMessage(MsgId::ScriptEndMissing, "Block")},
       {"var x: Integer begin end", ScriptMessage(MsgId::ScriptSyntaxError, "begin")},
