@@ -1,5 +1,6 @@
 #include "cli/script_arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
