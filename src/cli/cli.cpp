@@ -64,8 +64,9 @@ const std::array kCommands = {
             "each control's limits and press OK (or --cancel)",
             RunSettings, kSettingsDetails},
     Command{"script",
-            "[--define WORD] [--declare TEXT] [--const|--var KIND:NAME=VALUE] [--object KIND:NAME=VALUE@INDEX] "
-            "[--answer NAME=VALUE] [--fail NAME=CODE] [--input TEXT] [--abort-after N] [--show-variables] FILE|-",
+            OSMET_OPTION_ARGUMENTS "[--define WORD | --declare TEXT | --const KIND:NAME=VALUE | "
+            "--var KIND:NAME=VALUE | --object KIND:NAME=VALUE@INDEX | --answer NAME=VALUE | --fail NAME=CODE | "
+            "--input TEXT]... [--abort-after N] [--show-variables] [--] FILE|-",
             "run a script with a console host: its host calls, objects and message boxes as lines, on request its "
             "variables (exit 0 ended, 1 error, 3 aborted)",
             RunScript, kScriptDetails},

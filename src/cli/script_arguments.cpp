@@ -9,12 +9,14 @@
 #include "base/cp932.h"
 #include "base/sjis.h"
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "script/script_numbers.h"
 
 namespace osmet::cli {
 
 const std::string_view kScriptDetails =
-    "Runs a script (Shift-JIS text; - reads standard input) with a console host:\n"
+    "Runs a script (Shift-JIS text; - reads standard input) with a console host, which reads no\n"
+    "option (--prm and --set are checked as for every command):\n"
     "  --define WORD       a line of Define (IsDefine answers -1 for it)\n"
     "  --declare TEXT      a DeclarePrototype line: a host procedure or function\n"
     "  --const, --var      a read-only constant or a writable host variable; KIND int, real or str\n"
@@ -145,7 +147,7 @@ ScriptCommandArguments ReadScriptCommandArguments(const std::vector<std::string>
       files.push_back(arg);
     }
   }
-  if (files.size() != 1) throw UsageError("one script file expected (see osmet script --help)");
+  if (files.size() != 1) throw UsageError(UsageLine("script"));
   parsed.file = files[0];
   return parsed;
 }

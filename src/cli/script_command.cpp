@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "cli/commands.h"
+#include "cli/option_arguments.h"
 #include "cli/run_console_ui.h"
 #include "cli/script_arguments.h"
 #include "cli/script_console.h"
@@ -76,6 +77,9 @@ void PrintVariables(std::ostream& out, const script::TPoorPascal& pascal) {
 }  // namespace
 
 int RunScript(Context& context) {
+  // The console host answers from its own arguments and reads no option;
+  // --prm and --set are still checked as every command checks them.
+  TakeOptionArguments(context.args);
   const ScriptCommandArguments arguments = ReadScriptCommandArguments(context.args);
   const std::vector<std::string> source = ReadScriptLines(arguments.file);
 

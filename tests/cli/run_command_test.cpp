@@ -20,6 +20,7 @@
 #include "sim/dxf_writer.h"
 #include "sim/path_record.h"
 #include "sim/plot_file.h"
+#include "support/scoped_current_folder.h"
 #include "support/temp_dir.h"
 
 namespace osmet::cli {
@@ -238,20 +239,6 @@ TEST(RunCommand, RefusesBadUsageAndUnreadableFiles) {
   }
 }
 
-// Makes a folder the current folder and goes back afterwards.
-class ScopedCurrentFolder {
- public:
-  explicit ScopedCurrentFolder(const std::string& folder) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~ScopedCurrentFolder() { std::filesystem::current_path(old_); }
-  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
-  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
-
- private:
-  std::filesystem::path old_;
-};
-
 // The files a run writes, in a folder of their own; the document, the
 // program folder and the current folder each in another.
 class RunCommandFiles : public ::testing::Test {
@@ -273,7 +260,7 @@ class RunCommandFiles : public ::testing::Test {
   test::TempDir home;
   test::ScopedHome scopedHome{home.Path()};
   test::TempDir current;
-  ScopedCurrentFolder scopedCurrent{current.Path()};
+  test::ScopedCurrentFolder scopedCurrent{current.Path()};
 };
 
 constexpr std::string_view kFeedProgram = "O0001\nG1 X10. F100\nM30\n";

@@ -12,6 +12,7 @@
 #include "base/cp932.h"
 #include "cli/cli.h"
 #include "cli/run_cli.h"
+#include "support/scoped_current_folder.h"
 #include "support/temp_dir.h"
 
 namespace osmet::cli {
@@ -153,11 +154,22 @@ TEST(ScriptCommand, ReadsTheScriptFromStandardInput) {
   EXPECT_EQ(run.out, "call SHOW 0 (#$95#$57#$8F#$80#$93#$FC#$97#$CD)\n");
 }
 
-TEST(ScriptCommand, HelpPrintsTheUsage) {
+TEST(ScriptCommand, HelpPrintsTheUsageAndAFileMayFollowADoubleDashAndTheOptions) {
   const CliResult run = RunCli({"script", "--help"});
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_TRUE(run.out.starts_with("usage: osmet script")) << run.out;
+  EXPECT_NE(run.out.find("--abort-after N"), std::string::npos) << run.out;
   EXPECT_EQ(run.err, "");
+
+  // A script named "--help" in the current folder.
+  test::TempDir dir;
+  dir.Write("--help", "Show(1)");
+  const CliResult operand = [&dir] {
+    const test::ScopedCurrentFolder inside(dir.Path());
+    return RunCli({"script", "--set", "NCDecimal=1", "--declare", "procedure Show(I: Integer);", "--", "--help"});
+  }();
+  EXPECT_EQ(operand.status, kExitOk) << operand.err;
+  EXPECT_EQ(operand.out, "call SHOW 0 (1)\n");
 }
 
 TEST(ScriptCommand, RefusesBadUsageWithOneLineAndRunsNothing) {
@@ -177,6 +189,8 @@ TEST(ScriptCommand, RefusesBadUsageWithOneLineAndRunsNothing) {
       {"script", "--fail", "f=0", script},
       {"script", "--abort-after", "0", script},
       {"script", "--define"},
+      {"script", "--prm", dir.File("missing.prm"), script},
+      {"script", "--set", "NoSuchOption=1", script},
   };
   for (const auto& args : cases) {
     const CliResult run = RunCli(args);
