@@ -163,10 +163,10 @@ void KeyPage::ChooseFunctionBarFont() {
   const QFont start = FontFromOptions(options.FuncFontName(), options.FuncFontSize(), options.FuncFontStyle());
   const auto font = choosers_.ChooseFont(this, start, false);
   if (!font) return;
-  const FontSpec spec = FontSpecOf(*font);
+  const FontSpec fontSpec = FontSpecOf(*font);
   if (model_.Edit("FuncFontName", font->family().toStdString()) &&
-      model_.Edit("FuncFontSize", IntegerText(spec.Size))) {
-    model_.Edit("FuncFontStyle", IntegerText(spec.Style));
+      model_.Edit("FuncFontSize", IntegerText(fontSpec.Size))) {
+    model_.Edit("FuncFontStyle", IntegerText(fontSpec.Style));
   }
   Refresh();
 }

@@ -118,8 +118,8 @@ void StatusBarBox::ChooseFont() {
   const QFont start = FontFromOptions(view.fontNameSjis, view.fontSize, 0);
   const auto font = choosers_.ChooseFont(this, start, false);
   if (!font) return;
-  const FontSpec spec = FontSpecOf(*font);
-  Edit("font", font->family() + "," + QString::number(spec.Size) + "," + QString::number(spec.Style));
+  const FontSpec fontSpec = FontSpecOf(*font);
+  Edit("font", font->family() + "," + QString::number(fontSpec.Size) + "," + QString::number(fontSpec.Style));
 }
 
 void StatusBarBox::Refresh() {
